@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs every Debian package the project needs; packages already present are skipped.
+# This is the only place that names them.
+set -euo pipefail
+
+packages=(
+  # build and test
+  cmake ninja-build g++ pkg-config git python3 clang-format
+  googletest libgtest-dev libgmock-dev
+  # fuzzing and sanitizers with clang's runtime
+  clang libclang-rt-14-dev
+  # the configurator
+  qt6-base-dev libgl-dev libsdl2-dev fonts-ipafont-gothic fontconfig
+  # running it without a display, and its screenshot
+  xvfb xauth x11-apps imagemagick xdotool
+  # the math library for Windows, and 32-bit x86 checks
+  g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine64 qemu-user g++-multilib
+  # benchmarks
+  libbenchmark-dev libglm-dev hyperfine time
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" != "install ok installed" ]; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+if [ "$(id -u)" -ne 0 ]; then
+  echo "install-deps: missing packages (${missing[*]}); run this script as root" >&2
+  exit 1
+fi
+
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -q
+apt-get install -y -q --no-install-recommends "${missing[@]}"
