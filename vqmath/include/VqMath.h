@@ -61,8 +61,7 @@ VQ_STATIC_ASSERT(sizeof(float) == 4, "float must be IEEE single precision");
 VQ_STATIC_ASSERT(sizeof(VqVector) == 12, "VqVector is three floats");
 VQ_STATIC_ASSERT(offsetof(VqVector, y) == 4 && offsetof(VqVector, z) == 8, "VqVector layout");
 VQ_STATIC_ASSERT(sizeof(VqQuat) == 16, "VqQuat is four floats");
-VQ_STATIC_ASSERT(offsetof(VqQuat, y) == 4 && offsetof(VqQuat, z) == 8 &&
-                     offsetof(VqQuat, w) == 12,
+VQ_STATIC_ASSERT(offsetof(VqQuat, y) == 4 && offsetof(VqQuat, z) == 8 && offsetof(VqQuat, w) == 12,
                  "VqQuat layout, w last");
 VQ_STATIC_ASSERT(sizeof(VqMatrix) == 64, "VqMatrix is sixteen floats");
 VQ_STATIC_ASSERT(sizeof(VqPlane) == 24, "VqPlane is six floats");

@@ -15,10 +15,8 @@ void Vec3Normalize(VqVector* v) {
 
 void PlaneFromPoints(PlaneEquation* out, const VqVector* p1, const VqVector* p2,
                      const VqVector* p3) {
-    const double ux = (double)p2->x - p1->x, uy = (double)p2->y - p1->y,
-                 uz = (double)p2->z - p1->z;
-    const double vx = (double)p3->x - p1->x, vy = (double)p3->y - p1->y,
-                 vz = (double)p3->z - p1->z;
+    const double ux = (double)p2->x - p1->x, uy = (double)p2->y - p1->y, uz = (double)p2->z - p1->z;
+    const double vx = (double)p3->x - p1->x, vy = (double)p3->y - p1->y, vz = (double)p3->z - p1->z;
     const double nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
     const double length = sqrt(nx * nx + ny * ny + nz * nz);
     const double scale = length == 0.0 ? 0.0 : 1.0 / length;
@@ -37,8 +35,7 @@ void PlaneFromPointNormal(PlaneEquation* out, const VqVector* point, const VqVec
 
 int PlaneIntersectLine(VqVector* out, const PlaneEquation* plane, const VqVector* v1,
                        const VqVector* v2) {
-    const double dx = (double)v2->x - v1->x, dy = (double)v2->y - v1->y,
-                 dz = (double)v2->z - v1->z;
+    const double dx = (double)v2->x - v1->x, dy = (double)v2->y - v1->y, dz = (double)v2->z - v1->z;
     const double slope = plane->a * dx + plane->b * dy + plane->c * dz;
     if (slope == 0.0) {
         return 0;

@@ -8,7 +8,7 @@ namespace {
 constexpr int kSamples = 2000;
 
 class RandomInputs : public ::testing::Test {
-protected:
+  protected:
     float Uniform(float low, float high) {
         return std::uniform_real_distribution<float>(low, high)(generator);
     }

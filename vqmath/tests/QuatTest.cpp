@@ -92,10 +92,10 @@ TEST(VqQuat, ArithmeticMayOverwriteItsInputs) {
     const Case cases[] = {
         {"add", VqQuatAdd},
         {"sub", VqQuatSub},
-        {"multiply by a real",
-         [](VqQuat* out, const VqQuat* a, const VqQuat* b) { return VqQuatMultiReal(out, b->y, a); }},
-        {"divide by a real",
-         [](VqQuat* out, const VqQuat* a, const VqQuat* b) { return VqQuatDivideReal(out, a, b->y); }},
+        {"multiply by a real", [](VqQuat* out, const VqQuat* a,
+                                  const VqQuat* b) { return VqQuatMultiReal(out, b->y, a); }},
+        {"divide by a real", [](VqQuat* out, const VqQuat* a,
+                                const VqQuat* b) { return VqQuatDivideReal(out, a, b->y); }},
     };
     const VqQuat a = {0.1f, -0.7f, 1.3f, 0.9f}, b = {-0.4f, 0.3f, 0.2f, 2.7f};
     for (const Case& c : cases) {

@@ -74,7 +74,7 @@ TEST(VqCalcLocalF, ChangesNothingWhateverItIsPassed) {
     VqVector v = {1.0f, 2.0f, 3.0f};
     VqCalcLocalF();
     // The game calls it with arguments; the caller removes them again.
-    reinterpret_cast<void (*)(VqVector*, float)>(&VqCalcLocalF)(&v, 2.0f);
+    reinterpret_cast<void (*)(VqVector*, float)> (&VqCalcLocalF)(&v, 2.0f);
     ExpectSameVector({1.0f, 2.0f, 3.0f}, v);
 }
 
