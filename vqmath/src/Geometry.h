@@ -1,0 +1,26 @@
+/* Plane and normalisation helpers shared by the exports; not exported. */
+#ifndef VQMATH_GEOMETRY_H
+#define VQMATH_GEOMETRY_H
+
+#include "VqMath.h"
+
+/* a*x + b*y + c*z + d = 0, kept in double so a point used to build it lies exactly on it. */
+typedef struct PlaneEquation {
+    double a, b, c, d;
+} PlaneEquation;
+
+/* Unit vector of the same direction, in place; the zero vector stays zero. */
+void Vec3Normalize(VqVector* v);
+
+/* Plane through three points, normal along (p2 - p1) x (p3 - p1), of unit length. */
+void PlaneFromPoints(PlaneEquation* out, const VqVector* p1, const VqVector* p2,
+                     const VqVector* p3);
+
+void PlaneFromPointNormal(PlaneEquation* out, const VqVector* point, const VqVector* normal);
+
+/* Where the line through v1 and v2 meets the plane; returns 0 and leaves out alone when the
+   line is parallel to it. */
+int PlaneIntersectLine(VqVector* out, const PlaneEquation* plane, const VqVector* v1,
+                       const VqVector* v2);
+
+#endif

@@ -1,0 +1,53 @@
+#include <string.h>
+
+#include "Geometry.h"
+#include "VqMath.h"
+
+void VqMatrixCopy(VqMatrix* dst, const VqMatrix* src) {
+    for (int k = 0; k < 16; ++k) {
+        dst->m[k] = src->m[k];
+    }
+}
+
+VqMatrix* VqMatrixUnit(VqMatrix* m) {
+    for (int k = 0; k < 16; ++k) {
+        m->m[k] = k % 5 == 0 ? 1.0f : 0.0f;
+    }
+    return m;
+}
+
+void VqMatrixMulti(VqMatrix* out, const VqMatrix* a, const VqMatrix* b) {
+    /* Complete before out is written, so out may be a or b. */
+    VqMatrix product;
+    for (int i = 0; i < 4; ++i) {
+        const float* row = &a->m[4 * i];
+        for (int j = 0; j < 4; ++j) {
+            product.m[4 * i + j] =
+                (float)((((double)row[0] * b->m[j] + (double)row[1] * b->m[4 + j]) +
+                         (double)row[2] * b->m[8 + j]) +
+                        (double)row[3] * b->m[12 + j]);
+        }
+    }
+    memcpy(out, &product, sizeof product);
+}
+
+VqMatrix* VqMatrixFromVector(VqMatrix* out, VqVector* axisX, VqVector* axisY, VqVector* axisZ,
+                             const VqVector* pos) {
+    Vec3Normalize(axisX);
+    Vec3Normalize(axisY);
+    Vec3Normalize(axisZ);
+    const VqVector* rows[4] = {axisX, axisY, axisZ, pos};
+    for (int i = 0; i < 4; ++i) {
+        out->m[4 * i] = rows[i]->x;
+        out->m[4 * i + 1] = rows[i]->y;
+        out->m[4 * i + 2] = rows[i]->z;
+        out->m[4 * i + 3] = i == 3 ? 1.0f : 0.0f;
+    }
+    return out;
+}
+
+void VqMatrixGetPos(VqVector* out, const VqMatrix* m) {
+    out->x = m->m[12];
+    out->y = m->m[13];
+    out->z = m->m[14];
+}

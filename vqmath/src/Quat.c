@@ -1,0 +1,121 @@
+#include <math.h>
+
+#include "VqMath.h"
+
+static const float kShortestAxis = 0.0001f;
+
+VqQuat* VqQuatIdentity(VqQuat* out) {
+    out->w = 1.0f;
+    out->z = 0.0f;
+    out->y = 0.0f;
+    out->x = 0.0f;
+    return out;
+}
+
+VqQuat* VqQuatSet(VqQuat* out, float w, float x, float y, float z) {
+    out->w = w;
+    out->x = x;
+    out->y = y;
+    out->z = z;
+    return out;
+}
+
+float VqQuatGetNorm(const VqQuat* q) {
+    return (float)((((double)q->w * q->w + (double)q->x * q->x) + (double)q->y * q->y) +
+                   (double)q->z * q->z);
+}
+
+float VqQuatGetLength(const VqQuat* q) { return (float)sqrt(VqQuatGetNorm(q)); }
+
+VqVector* VqQuatGetVector(VqVector* out, const VqQuat* q) {
+    const VqQuat in = *q;
+    out->x = in.x;
+    out->y = in.y;
+    out->z = in.z;
+    return out;
+}
+
+float VqQuatGetScalar(const VqQuat* q) { return q->w; }
+
+VqQuat* VqQuatGetConjugate(VqQuat* out, const VqQuat* q) {
+    const VqQuat in = *q;
+    out->w = in.w;
+    out->x = -in.x;
+    out->y = -in.y;
+    out->z = -in.z;
+    return out;
+}
+
+VqQuat* VqQuatAdd(VqQuat* out, const VqQuat* a, const VqQuat* b) {
+    const VqQuat l = *a, r = *b;
+    out->w = (float)((double)l.w + r.w);
+    out->x = (float)((double)l.x + r.x);
+    out->y = (float)((double)l.y + r.y);
+    out->z = (float)((double)l.z + r.z);
+    return out;
+}
+
+VqQuat* VqQuatSub(VqQuat* out, const VqQuat* a, const VqQuat* b) {
+    const VqQuat l = *a, r = *b;
+    out->w = (float)((double)l.w - r.w);
+    out->x = (float)((double)l.x - r.x);
+    out->y = (float)((double)l.y - r.y);
+    out->z = (float)((double)l.z - r.z);
+    return out;
+}
+
+VqQuat* VqQuatMultiReal(VqQuat* out, float s, const VqQuat* q) {
+    const VqQuat in = *q;
+    out->w = (float)((double)in.w * s);
+    out->x = (float)((double)in.x * s);
+    out->y = (float)((double)in.y * s);
+    out->z = (float)((double)in.z * s);
+    return out;
+}
+
+VqQuat* VqQuatDivideReal(VqQuat* out, const VqQuat* q, float s) {
+    const VqQuat in = *q;
+    out->w = (float)((double)in.w / s);
+    out->x = (float)((double)in.x / s);
+    out->y = (float)((double)in.y / s);
+    out->z = (float)((double)in.z / s);
+    return out;
+}
+
+VqQuat* VqQuatMulti(VqQuat* out, const VqQuat* a, const VqQuat* b) {
+    const double ax = a->x, ay = a->y, az = a->z, aw = a->w;
+    const double bx = b->x, by = b->y, bz = b->z, bw = b->w;
+    out->w = (float)(((aw * bw - ax * bx) - ay * by) - az * bz);
+    out->x = (float)(((ax * bw + bx * aw) + ay * bz) - by * az);
+    out->y = (float)(((ay * bw + by * aw) + az * bx) - bz * ax);
+    out->z = (float)(((az * bw + bz * aw) + by * ax) - ay * bx);
+    return out;
+}
+
+float VqQuatGetTheta(const VqQuat* q) {
+    const float half = (float)acos(q->w);
+    return (float)(2.0 * half);
+}
+
+VqVector* VqQuatGetAxis(VqVector* out, const VqQuat* q) {
+    const float length = VqQuatGetLength(q);
+    const VqQuat in = *q;
+    if (length <= kShortestAxis) {
+        out->x = 0.0f;
+        out->y = 0.0f;
+        out->z = 0.0f;
+        return out;
+    }
+    out->x = (float)((double)in.x / length);
+    out->y = (float)((double)in.y / length);
+    out->z = (float)((double)in.z / length);
+    return out;
+}
+
+VqQuat* VqQuatNormalize(VqQuat* out, const VqQuat* q) {
+    const VqQuat vectorPart = {q->x, q->y, q->z, 0.0f};
+    VqQuat unit;
+    VqQuatDivideReal(&unit, &vectorPart, VqQuatGetLength(&vectorPart));
+    *out = unit;
+    return out;
+}

@@ -1,0 +1,31 @@
+#include <math.h>
+
+#include "Geometry.h"
+#include "VqMath.h"
+
+void VqVectorSub(VqVector* out, const VqVector* a, const VqVector* b) {
+    const VqVector x = *a, y = *b;
+    out->x = (float)((double)x.x - y.x);
+    out->y = (float)((double)x.y - y.y);
+    out->z = (float)((double)x.z - y.z);
+}
+
+float* VqVectorLength(float* out, const VqVector* v) {
+    const float sum = (float)(((double)v->x * v->x + (double)v->y * v->y) + (double)v->z * v->z);
+    *out = (float)sqrt(sum);
+    return out;
+}
+
+VqPlane* VqPlaneFromPoints(VqPlane* out, const VqVector* p1, const VqVector* p2,
+                           const VqVector* p3) {
+    PlaneEquation plane;
+    PlaneFromPoints(&plane, p1, p2, p3);
+    const VqVector point = *p1;
+    out->point = point;
+    out->normal.x = (float)plane.a;
+    out->normal.y = (float)plane.b;
+    out->normal.z = (float)plane.c;
+    return out;
+}
+
+void VqCalcLocalF(void) {}
