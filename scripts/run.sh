@@ -1,11 +1,36 @@
 #!/usr/bin/env bash
-# Installs what is missing and builds. The dialog does not exist yet, so this runs the tests
-# of what does exist instead.
+# Installs what is missing, builds BrenConfig and starts it on a copy of the sample game folder.
+# With no display it runs under Xvfb, saves a screenshot of the open dialog, prints its path and
+# ends the program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 ./scripts/install-deps.sh
 cmake --preset default
-cmake --build --preset default -j "$(nproc)"
-echo "BrenConfig is not built yet: running the tests of what exists."
-ctest --preset default -j "$(nproc)"
+cmake --build --preset default -j "$(nproc)" --target BrenConfig
+
+program="$PWD/build/default/config/BrenConfig"
+mkdir -p scratch
+game=$(mktemp -d "$PWD/scratch/game-XXXXXX")
+cp sample-game/Bren.cfg sample-game/City.cfg "$game/"
+echo "Game folder: $game"
+cd "$game"
+
+if [ -n "${DISPLAY:-}" ]; then
+  exec "$program"
+fi
+
+screenshot="$game/BrenConfig.png"
+export program screenshot
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+  set -euo pipefail
+  "$program" &
+  pid=$!
+  trap "kill $pid 2>/dev/null || true" EXIT
+  window=$(timeout 30 xdotool search --sync --onlyvisible --name "^Brennick")
+  # Mapped is not yet painted: give the first frame a moment before taking it.
+  sleep 1
+  import -window "$window" "$screenshot"
+'
+echo "Screenshot: $screenshot"

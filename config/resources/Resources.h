@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+#include "DialogTemplate.h"
+
+constexpr int kAboutDialogId = 100;
+constexpr int kAboutEntryStringId = 101;
+constexpr int kSettingsDialogId = 102;
+constexpr int kIconId = 128;
+constexpr int kTriggerDetectDialogId = 129;
+
+// Standard dialog button ids: the builder wires them to accept and reject.
+constexpr int kOkId = 1;
+constexpr int kCancelId = 2;
+
+// The dialog template with the given resource id, or null when there is none.
+const DialogTemplate* DialogResource(int id);
+
+// The string with the given resource id, or an empty string when there is none.
+QString StringResource(int id);
+
+// The program icon, holding its 32x32 and 16x16 images.
+QIcon IconResource();

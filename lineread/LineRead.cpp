@@ -1,0 +1,312 @@
+#include "LineRead.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "ErrorLog.h"
+#include "LineReadMessages.h"
+#include "TextMode.h"
+
+namespace {
+
+constexpr char kDefaultTokenHeader[] = " \t\n#{}(),=!+-*/<>";
+constexpr std::uint32_t kDefaultBufferSize = 2048;
+
+char* CopyString(const char* text) {
+    char* copy = static_cast<char*>(std::malloc(std::strlen(text) + 1));
+    if (copy != nullptr) std::strcpy(copy, text);
+    return copy;
+}
+
+// Code page 932.
+bool IsLeadByte(unsigned char byte) {
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+// The header is read as Shift-JIS too, so a single byte never matches half of a pair in it.
+bool HeaderHolds(const char* header, const char* character, std::size_t width) {
+    for (const char* h = header; *h != '\0';) {
+        std::size_t headerWidth =
+            IsLeadByte(static_cast<unsigned char>(*h)) && h[1] != '\0' ? 2 : 1;
+        if (headerWidth == width && std::memcmp(h, character, width) == 0) return true;
+        h += headerWidth;
+    }
+    return false;
+}
+
+bool IsOneOf(char byte, const char* set) { return byte != '\0' && std::strchr(set, byte); }
+
+}  // namespace
+
+CLineRead::CLineRead()
+    : openedBySelf(0),
+      stream(nullptr),
+      fileName(nullptr),
+      tokenHeader(nullptr),
+      bufferSize(0),
+      lineBuffer(nullptr),
+      lineCount(0),
+      lineLength(0) {
+    SetTokenHeader(kDefaultTokenHeader);
+    SetBufferSize(kDefaultBufferSize);
+}
+
+CLineRead::~CLineRead() {
+    Release();
+    std::free(lineBuffer);
+    std::free(tokenHeader);
+}
+
+int CLineRead::Open(const char* name) {
+    if (stream != nullptr) {
+        ReportError(kOpenAlreadyOpen);
+        return 0;
+    }
+    std::free(fileName);
+    fileName = CopyString(name != nullptr ? name : "");
+    if (fileName == nullptr) {
+        ReportError(kOpenNameMemory);
+        return 0;
+    }
+    stream = OpenTextForReading(fileName);
+    if (stream == nullptr) {
+        ReportError(kOpenCannotOpen, fileName);
+        std::free(fileName);
+        fileName = nullptr;
+        return 0;
+    }
+    openedBySelf = 1;
+    return 1;
+}
+
+int CLineRead::Close() {
+    if (stream == nullptr) return 0;
+    if (openedBySelf != 1) {
+        ReportError(kCloseNotOwned);
+        return 0;
+    }
+    std::fclose(stream);
+    stream = nullptr;
+    std::free(fileName);
+    fileName = nullptr;
+    return 1;
+}
+
+int CLineRead::Detach() {
+    if (stream == nullptr) return 0;
+    if (openedBySelf == 1) {
+        ReportError(kDetachOwned);
+        return 0;
+    }
+    stream = nullptr;
+    return 1;
+}
+
+void CLineRead::Release() {
+    if (openedBySelf != 0) {
+        Close();
+    } else {
+        Detach();
+    }
+    std::free(fileName);
+    fileName = nullptr;
+    SetTokenHeader(nullptr);
+    std::free(lineBuffer);
+    lineBuffer = nullptr;
+    bufferSize = 0;
+    lineLength = 0;
+    lineCount = 0;
+    ClearTokens();
+    if (SetBufferSize(kDefaultBufferSize) == 0) ReportError(kReleaseBuffer);
+    if (SetTokenHeader(kDefaultTokenHeader) == 0) ReportError(kReleaseHeader);
+}
+
+int CLineRead::SetTokenHeader(const char* header) {
+    if (header == nullptr) {
+        std::free(tokenHeader);
+        tokenHeader = nullptr;
+        return 1;
+    }
+    char* copy = CopyString(header);
+    if (copy == nullptr) {
+        ReportError(kSetTokenHeaderMemory);
+        return 0;
+    }
+    std::free(tokenHeader);
+    tokenHeader = copy;
+    return 1;
+}
+
+int CLineRead::SetBufferSize(std::uint32_t size) {
+    // At least one byte, so that even a zero size leaves a readable (empty) line.
+    std::size_t bytes = std::max<std::size_t>(size, 1);
+    char* block = static_cast<char*>(std::malloc(bytes));
+    if (block == nullptr) {
+        ReportError(kSetBufferSizeMemory);
+        return 0;
+    }
+    std::memset(block, 0, bytes);
+    std::free(lineBuffer);
+    lineBuffer = block;
+    bufferSize = size;
+    lineLength = 0;
+    return 1;
+}
+
+int CLineRead::Read(int divide) {
+    if (stream == nullptr) {
+        ReportError(kReadNoStream);
+        return 0;
+    }
+    ClearTokens();
+    if (lineBuffer == nullptr) return 0;
+    std::size_t length = ReadTextLine(stream, lineBuffer, bufferSize);
+    if (length == 0) return 0;
+    lineLength = static_cast<std::uint32_t>(length);
+    if (divide != 0 && TokenDivide() == 0) {
+        ReportError(kReadDivideFailed);
+        ReportError(kReadLine, lineBuffer);
+        return 0;
+    }
+    ++lineCount;
+    return 1;
+}
+
+std::size_t CLineRead::MeasureWord(const char* text) const {
+    std::size_t length = 0;
+    while (text[length] != '\0') {
+        if (!IsLeadByte(static_cast<unsigned char>(text[length]))) {
+            if (HeaderHolds(tokenHeader, text + length, 1)) break;
+            length += 1;
+        } else if (text[length + 1] == '\0') {
+            length += 1;
+            break;
+        } else {
+            if (HeaderHolds(tokenHeader, text + length, 2)) break;
+            length += 2;
+        }
+    }
+    return length;
+}
+
+int CLineRead::TokenDivide() {
+    if (lineBuffer == nullptr) {
+        ReportError(kTokenDivideNoBuffer);
+        return 0;
+    }
+    // Without delimiters a line cannot be split.
+    if (tokenHeader == nullptr) return 0;
+    std::size_t scratchSize = std::max<std::size_t>(bufferSize, 1);
+    char* scratch = static_cast<char*>(std::malloc(scratchSize));
+    if (scratch == nullptr) {
+        ReportError(kTokenDivideScratch);
+        return 0;
+    }
+    int result = 1;
+    const char* p = lineBuffer;
+    for (;;) {
+        std::memset(scratch, 0, scratchSize);
+        if (*p == '\0') break;
+        while (IsOneOf(*p, " \t\r\n")) ++p;
+        if (*p == '\0' || *p == '#') break;
+
+        const char* start = p;
+        std::size_t length;
+        std::size_t advance;
+        std::int32_t type = 0;
+        if (*p == '\'') {
+            const char* closing = std::strchr(p + 1, '\'');
+            if (closing == nullptr) {
+                ReportError(kTokenDivideUnclosed);
+                result = 0;
+                break;
+            }
+            start = p + 1;
+            length = static_cast<std::size_t>(closing - start);
+            advance = length + 2;
+            type = 1;
+        } else if (IsOneOf(*p, "0123456789.")) {
+            if (p[0] == '0' && p[1] == 'x') {
+                length = 2 + std::strspn(p + 2, "0123456789ABCDEFabcdef");
+            } else {
+                length = std::strspn(p, "0123456789.");
+            }
+            advance = length;
+        } else {
+            length = std::max<std::size_t>(MeasureWord(p), 1);
+            advance = length;
+        }
+        std::memcpy(scratch, start, length);
+        if (AddToken(scratch, type) == 0) {
+            ReportError(kTokenDivideAddFailed);
+            result = 0;
+            break;
+        }
+        p += advance;
+    }
+    std::free(scratch);
+    return result;
+}
+
+int CLineRead::AddToken(const char* text, std::int32_t type) {
+    char* copy = CopyString(text);
+    if (copy == nullptr) {
+        ReportError(kAddTokenMemory);
+        return 0;
+    }
+    std::int32_t tokenIndex = tokens.Append(copy);
+    if (tokenIndex < 0) {
+        ReportError(kAddTokenArray);
+        std::free(copy);
+        return 0;
+    }
+    std::int32_t typeIndex = types.Append(type);
+    if (typeIndex < 0) {
+        ReportError(kAddTokenType);
+        return 0;
+    }
+    if (tokenIndex != typeIndex) {
+        ReportError(kAddTokenIndex);
+        return 0;
+    }
+    return 1;
+}
+
+void CLineRead::ClearTokens() {
+    for (std::int32_t i = 0; i < tokens.Count(); ++i) std::free(tokens.At(i));
+    tokens.Clear();
+    types.Clear();
+}
+
+std::int32_t CLineRead::GetTokenCount() const { return tokens.Count(); }
+
+const char* CLineRead::GetToken(std::int32_t index) const {
+    if (index < 0) {
+        ReportError(kGetTokenNegative);
+        return nullptr;
+    }
+    if (index >= tokens.Count()) {
+        ReportError(kGetTokenTooLarge);
+        return nullptr;
+    }
+    return tokens.At(index);
+}
+
+std::int32_t CLineRead::GetTokenType(std::int32_t index) const {
+    if (index < 0 || index >= types.Count()) return -1;
+    return types.At(index);
+}
+
+const char* CLineRead::GetString(std::int32_t offset) const {
+    if (offset < 0) {
+        ReportError(kGetStringNegative);
+        return nullptr;
+    }
+    if (lineBuffer == nullptr) return nullptr;
+    if (static_cast<std::size_t>(offset) > std::strlen(lineBuffer)) {
+        ReportError(kGetStringTooLarge);
+        return nullptr;
+    }
+    return lineBuffer + offset;
+}

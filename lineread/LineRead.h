@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "GrowArray.h"
+
+// Shared root of the reader classes; it carries nothing but the virtual destructor.
+class CReaderBase {
+  public:
+    virtual ~CReaderBase() = default;
+};
+
+// Reads an 8-bit text file line by line and splits a line into words, numbers, one-character
+// delimiters and single-quoted strings. Text is Shift-JIS: no double-byte character is split.
+// Every operation returns 1 or 0 (or a pointer, null on failure) and reports its failures
+// through ReportError. Returned pointers stay valid until the next Read, Release or destruction.
+class CLineRead : public CReaderBase {
+  public:
+    CLineRead();
+    CLineRead(const CLineRead&) = delete;
+    CLineRead& operator=(const CLineRead&) = delete;
+    ~CLineRead() override;
+
+    int Open(const char* name);
+    int Close();
+    int Detach();
+    void Release();
+
+    int SetTokenHeader(const char* header);
+    int SetBufferSize(std::uint32_t size);
+
+    int Read(int divide);
+    int TokenDivide();
+    int AddToken(const char* text, std::int32_t type);
+    void ClearTokens();
+
+    std::int32_t GetTokenCount() const;
+    const char* GetToken(std::int32_t index) const;
+    // 1 for a single-quoted string, 0 for any other token, -1 for an index out of range.
+    std::int32_t GetTokenType(std::int32_t index) const;
+    const char* GetString(std::int32_t offset) const;
+    // Bytes of the current line; unlike GetString it counts past zero bytes in the text.
+    std::uint32_t GetLineLength() const { return lineLength; }
+    std::int32_t GetLineCount() const { return lineCount; }
+
+  private:
+    std::size_t MeasureWord(const char* text) const;
+
+    std::int32_t openedBySelf;
+    std::FILE* stream;
+    char* fileName;
+    char* tokenHeader;
+    std::uint32_t bufferSize;
+    char* lineBuffer;
+    GrowArray<char*> tokens;
+    GrowArray<std::int32_t> types;
+    std::int32_t lineCount;
+    std::uint32_t lineLength;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdarg>
+#include <cstddef>
+#include <cstdio>
+
+// Text-mode reading and writing over binary streams, the same on every platform:
+// the configuration files are DOS text (CR LF line ends, 0x1A as an end-of-file mark).
+
+// Opens a file for ReadTextLine; null when it cannot be opened.
+std::FILE* OpenTextForReading(const char* path);
+
+// Reads at most size - 1 bytes, stopping after a line feed, and puts a zero byte after them.
+// CR LF arrives as LF, a lone CR as itself, and a byte 0x1A ends the file. Returns the number
+// of bytes stored; 0 at the end of the file, and then the buffer is left as it was.
+std::size_t ReadTextLine(std::FILE* file, char* buffer, std::size_t size);
+
+// Writes through a binary stream, turning every LF into CR LF. Remembers the first failure,
+// so callers may check once at Close.
+class TextWriter {
+  public:
+    TextWriter() = default;
+    TextWriter(const TextWriter&) = delete;
+    TextWriter& operator=(const TextWriter&) = delete;
+    ~TextWriter();
+
+    // Creates the file or empties an existing one.
+    bool Open(const char* path);
+    bool IsOpen() const { return file_ != nullptr; }
+
+    bool Write(const char* text, std::size_t length);
+    bool WriteFormatted(const char* format, std::va_list arguments);
+    // Bytes as they are, without line-end conversion.
+    bool WriteRaw(const char* bytes, std::size_t length);
+    bool Flush();
+    // True only if the file was open, every write succeeded and the close did too.
+    bool Close();
+
+  private:
+    bool Put(const char* bytes, std::size_t length);
+
+    std::FILE* file_ = nullptr;
+    bool failed_ = false;
+};
