@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the whole suite twice: plain and under the sanitizers.
+# Installs what is missing, builds, and runs the whole suite twice, plain and under the sanitizers;
+# then VqMath alone on 32-bit x87 (under qemu-i386) and as the two Windows DLLs (under wine64).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 ./scripts/install-deps.sh
 
 jobs=$(nproc)
-for preset in default sanitize; do
+for preset in default sanitize x87 windows-x86 windows-x64; do
   echo "== $preset build"
   cmake --preset "$preset"
   cmake --build --preset "$preset" -j "$jobs"
