@@ -37,6 +37,25 @@ std::size_t ReadTextLine(std::FILE* file, char* buffer, std::size_t size) {
     return count;
 }
 
+bool WriteUnreadTail(const char* path, TextWriter& out) {
+    std::FILE* file = std::fopen(path, "rb");
+    if (file == nullptr) return false;
+    int c;
+    while ((c = std::getc(file)) != EOF && c != kEndOfFileMark) {
+    }
+    bool written = true;
+    if (c == kEndOfFileMark && (c = std::getc(file)) != EOF) {
+        char buffer[4096] = {static_cast<char>(kEndOfFileMark), static_cast<char>(c)};
+        std::size_t count = 2;
+        do {
+            written = out.WriteRaw(buffer, count);
+        } while (written && (count = std::fread(buffer, 1, sizeof buffer, file)) > 0);
+    }
+    written = written && std::ferror(file) == 0;
+    std::fclose(file);
+    return written;
+}
+
 TextWriter::~TextWriter() { Close(); }
 
 bool TextWriter::Open(const char* path) {

@@ -15,6 +15,13 @@ std::FILE* OpenTextForReading(const char* path);
 // of bytes stored; 0 at the end of the file, and then the buffer is left as it was.
 std::size_t ReadTextLine(std::FILE* file, char* buffer, std::size_t size);
 
+class TextWriter;
+
+// Copies to out, unconverted, what ReadTextLine never delivers of the file: everything from its
+// first 0x1A on. A 0x1A that is the file's last byte is only an old end-of-file mark and is
+// left out. False when the file cannot be read or a write fails.
+bool WriteUnreadTail(const char* path, TextWriter& out);
+
 // Writes through a binary stream, turning every LF into CR LF. Remembers the first failure,
 // so callers may check once at Close.
 class TextWriter {

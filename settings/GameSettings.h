@@ -15,7 +15,7 @@ constexpr KeyCode kKeyCodeCount = 30;
 // The fifteen values the configurator edits, and their loading from and saving to
 // "Bren.cfg" and "City.cfg" in the current directory. Every operation returns 1 or 0.
 class GameSettings {
-public:
+  public:
     GameSettings();
     virtual ~GameSettings() = default;
 
@@ -50,7 +50,7 @@ public:
     static KeyCode NameToKeyCode(const char* name);
     static const char* KeyCodeToName(KeyCode code);
 
-private:
+  private:
     std::int32_t fullScreen;
     std::int32_t stencilDepth16bit;
     std::int32_t force16bit;
