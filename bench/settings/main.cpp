@@ -69,7 +69,7 @@ Options ParseOptions(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--smoke") == 0) {
-            options = {{1000, 10000}, 3};
+            options = {{1000, 3000}, 2};
         } else if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc) {
             options.rounds = std::atoi(argv[++i]);
         } else {
