@@ -7,6 +7,8 @@
 #include "AboutDialog.h"
 #include "MessageBoxes.h"
 #include "MinimisedIcon.h"
+#include "SdlJoystickSource.h"
+#include "TriggerDetectDialog.h"
 #include "resources/Resources.h"
 
 #ifdef Q_OS_WIN
@@ -58,6 +60,12 @@ QCheckBox* SettingsDialog::CheckBox(int id) const { return qobject_cast<QCheckBo
 void SettingsDialog::WireControls() {
     connect(qobject_cast<QPushButton*>(Control(1021)), &QPushButton::clicked, this,
             &SettingsDialog::RestoreDefaults);
+    for (const ListBinding& binding : kListBindings) {
+        if (binding.detectButtonId == kNoDetectButton) continue;
+        QComboBox* list = List(binding.listId);
+        connect(qobject_cast<QPushButton*>(Control(binding.detectButtonId)), &QPushButton::clicked,
+                this, [this, list] { DetectButton(list); });
+    }
 }
 
 void SettingsDialog::setVisible(bool visible) {
@@ -115,6 +123,13 @@ void SettingsDialog::RestoreDefaults() {
     for (std::size_t i = 0; i < kSwitchBindings.size(); ++i)
         switchValues[i] = kSwitchBindings[i].defaultValue;
     SwitchValuesToCheckBoxes();
+}
+
+void SettingsDialog::DetectButton(QComboBox* list) {
+    // SDL starts here, at the first detection, so that start-up does not pay for it.
+    JoystickSource& joystick = joystickSource ? *joystickSource : SdlJoystickSource::Shared();
+    TriggerDetectDialog detect(joystick, this);
+    if (detect.exec() == QDialog::Accepted) SelectPosition(list, detect.CapturedButton());
 }
 
 GameSettings SettingsDialog::SettingsFromControls() {

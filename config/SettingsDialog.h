@@ -11,6 +11,7 @@
 #include "GameSettings.h"
 #include "SettingsBindings.h"
 
+class JoystickSource;
 class QMenu;
 
 // The system-menu command that opens the about box; the platform's own commands start at 0xF000.
@@ -33,6 +34,10 @@ class SettingsDialog : public QDialog {
     // entry and the boxes as they were. Returns 1 or 0.
     int LoadIntoControls();
     void RestoreDefaults();
+    // Captures a joystick button into the given joystick list; Cancel leaves it as it was.
+    void DetectButton(QComboBox* list);
+    // Where DetectButton reads the joystick; SDL's first joystick unless a source is set.
+    void SetJoystickSource(JoystickSource& source) { joystickSource = &source; }
     // The record the controls show; a list without a selection gives -1.
     GameSettings SettingsFromControls();
     int SaveFromControls();
@@ -68,6 +73,7 @@ class SettingsDialog : public QDialog {
     std::array<std::int32_t, kSwitchBindings.size()> switchValues{};
     QIcon icon;
     bool opened = false;
+    JoystickSource* joystickSource = nullptr;
 #ifndef Q_OS_WIN
     // The window manager owns the title-bar menu here, so the entry lives in a context menu.
     QMenu* systemMenu;

@@ -16,7 +16,7 @@ packages=(
   # the math library for Windows, and 32-bit x86 checks
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine64 qemu-user g++-multilib
   # benchmarks
-  libbenchmark-dev libglm-dev hyperfine time
+  libbenchmark-dev libglm-dev hyperfine time valgrind
 )
 
 missing=()

@@ -7,6 +7,8 @@ constexpr int kMaskBits = 32;
 }
 
 SdlJoystickSource::SdlJoystickSource() {
+    // SDL would otherwise take over Ctrl+C and turn it into a quit event that nobody reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     subsystemReady = SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0;
     if (subsystemReady) {
         // Nobody pumps SDL's event queue here; without this it would fill with button events.

@@ -10,9 +10,10 @@ void VqMatrixCopy(VqMatrix* dst, const VqMatrix* src) {
 }
 
 VqMatrix* VqMatrixUnit(VqMatrix* m) {
-    for (int k = 0; k < 16; ++k) {
-        m->m[k] = k % 5 == 0 ? 1.0f : 0.0f;
-    }
+    /* One block copy: the translate exports build every factor from this. */
+    static const VqMatrix identity = {{1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+                                       1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f}};
+    *m = identity;
     return m;
 }
 

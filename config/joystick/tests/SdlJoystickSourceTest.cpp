@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <ostream>
@@ -8,36 +9,9 @@
 #include <vector>
 
 #include "SdlJoystickSource.h"
+#include "VirtualJoystick.h"
 
 namespace {
-
-// A joystick plugged into SDL's virtual driver, unplugged again when it goes out of scope.
-class VirtualJoystick {
-  public:
-    explicit VirtualJoystick(int buttons)
-        : index(SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 0, buttons, 0)),
-          handle(index >= 0 ? SDL_JoystickOpen(index) : nullptr) {}
-    ~VirtualJoystick() { Unplug(); }
-    VirtualJoystick(const VirtualJoystick&) = delete;
-    VirtualJoystick& operator=(const VirtualJoystick&) = delete;
-
-    bool Plugged() const { return handle != nullptr; }
-    void Set(int button, bool held) {
-        SDL_JoystickSetVirtualButton(handle, button, held ? SDL_PRESSED : SDL_RELEASED);
-    }
-    void Unplug() {
-        if (handle == nullptr) {
-            return;
-        }
-        SDL_JoystickDetachVirtual(index);
-        SDL_JoystickClose(handle);
-        handle = nullptr;
-    }
-
-  private:
-    int index;
-    SDL_Joystick* handle;
-};
 
 class SdlJoystickSourceTest : public ::testing::Test {
   protected:
@@ -118,6 +92,15 @@ TEST_F(SdlJoystickSourceTest, UnpluggedJoystickReadsZeroAndAReplugIsFound) {
     ASSERT_TRUE(replugged.Plugged()) << SDL_GetError();
     replugged.Set(6, true);
     EXPECT_EQ(source.ButtonMask(), 1u << 6);
+}
+
+TEST(SdlJoystickSourceSignalTest, LeavesCtrlCToTheProgram) {
+    struct sigaction before {};
+    ASSERT_EQ(sigaction(SIGINT, nullptr, &before), 0);
+    SdlJoystickSource source;
+    struct sigaction after {};
+    ASSERT_EQ(sigaction(SIGINT, nullptr, &after), 0);
+    EXPECT_EQ(after.sa_handler, before.sa_handler);
 }
 
 // Re-executed in a fresh process, so nothing earlier in this run has touched SDL.

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Instructions per call of each VqMath export and its glm peer, counted by callgrind: unlike
+# time, the count does not depend on what else the machine is doing.
+# Usage: bench/scripts/vqmath-instructions.sh [build dir]   (default build/default)
+set -euo pipefail
+
+build=${1:-build/default}
+calls=10000
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+valgrind --tool=callgrind --callgrind-out-file="$out/cg" \
+  "$build/bench/bench_vqmath" --calls "$calls" >/dev/null 2>"$out/log"
+
+# Each dump names its side in "desc: Trigger: Client Request: <name>" and ends with "totals: <Ir>".
+for dump in $(ls -v "$out"/cg.*); do
+  name=$(sed -n 's/^desc: Trigger: Client Request: //p' "$dump")
+  ir=$(sed -n 's/^totals: //p' "$dump")
+  [ -n "$name" ] && printf '%s\t%s\n' "$name" "$ir"
+done | awk -F'\t' -v calls="$calls" '
+  { split($1, part, " "); per[part[1], part[2]] = $2 / calls; if (!seen[part[1]]++) order[++n] = part[1] }
+  END {
+    printf "%-20s %10s %10s %8s\n", "export", "VqMath", "glm", "ratio"
+    for (i = 1; i <= n; ++i) {
+      name = order[i]; vq = per[name, "VqMath"]; glm = per[name, "glm"]
+      if (glm) printf "%-20s %10.1f %10.1f %7.2fx\n", name, vq, glm, vq / glm
+      else printf "%-20s %10.1f %10s %8s\n", name, vq, "-", "-"
+    }
+  }'

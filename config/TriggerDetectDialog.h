@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDialog>
+#include <QTimer>
+#include <cstdint>
+
+class JoystickSource;
+class QShowEvent;
+
+// Built on template 129: waits for a button of the first joystick and ends with OK as soon as
+// one is held, or with Cancel.
+class TriggerDetectDialog : public QDialog {
+    Q_OBJECT
+
+  public:
+    TriggerDetectDialog(JoystickSource& joystick, QWidget* owner);
+
+    // The captured button, 0 to 31, once the dialog has ended with OK; -1 before that.
+    std::int32_t CapturedButton() const { return capturedButton; }
+
+    void done(int result) override;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void OnTick();
+    void PollJoystick();
+
+    JoystickSource& joystick;
+    QTimer pollTimer;
+    std::int32_t capturedButton = -1;
+};
