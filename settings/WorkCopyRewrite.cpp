@@ -12,6 +12,9 @@ namespace fs = std::filesystem;
 int RewriteThroughWorkCopy(const char* name, const LineRewrite& rewriteLine) {
     const std::string workName = std::string(name) + ".work";
     std::error_code error;
+    // A work copy left by a failed save carries the file's permissions of then: a read-only one
+    // could not be copied over, and every later save would fail.
+    fs::remove(workName, error);
     if (!fs::copy_file(name, workName, fs::copy_options::overwrite_existing, error)) return 0;
 
     CLineRead reader;

@@ -17,6 +17,8 @@ struct SplitCase {
     Tokens expected;
 };
 
+void PrintTo(const SplitCase& c, std::ostream* out) { *out << c.name; }
+
 Tokens Words(std::initializer_list<const char*> texts) {
     Tokens tokens;
     for (const char* text : texts) tokens.emplace_back(text, 0);

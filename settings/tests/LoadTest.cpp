@@ -16,6 +16,8 @@ struct LoadCase {
     void (*check)(const GameSettings& settings);
 };
 
+void PrintTo(const LoadCase& c, std::ostream* out) { *out << c.name; }
+
 class LoadCases : public ::testing::TestWithParam<LoadCase> {
   protected:
     ScratchDir scratch;

@@ -97,6 +97,8 @@ struct RewriteCase {
     std::string after;
 };
 
+void PrintTo(const RewriteCase& c, std::ostream* out) { *out << c.name; }
+
 class RewriteCases : public SaveTest, public ::testing::WithParamInterface<RewriteCase> {};
 
 TEST_P(RewriteCases, RewritesTheFile) {

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+
+#include "ChildProcess.h"
+#include "GameSettings.h"
+#include "ScratchDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+constexpr fs::perms kReadOnly =
+    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+constexpr fs::perms kReadWrite = kReadOnly | fs::perms::owner_write;
+constexpr fs::perms kFolder =
+    kReadOnly | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+constexpr fs::perms kWritableFolder = kFolder | fs::perms::owner_write;
+
+const std::string kGame = "FullScreen = TRUE\r\nTrriger( SHOT ) = ( 3 , 'Q' )\r\n# keep\r\n";
+const std::string kCity = "city line\r\n";
+
+// What Save makes of kGame with a fresh record.
+const std::string kSavedGame =
+    "\tFullScreen = FALSE\r\n"
+    "\tTrriger( SHOT       )\t= ( 0 , 'A' )\t\t\t# \x83\x56\x83\x87\x83\x62\x83\x67\r\n"
+    "# keep\r\n";
+
+class SaveFailureTest : public ::testing::Test {
+  protected:
+    SaveFailureTest() {
+        WriteBytes("Bren.cfg", kGame);
+        WriteBytes("City.cfg", kCity);
+    }
+
+    void RequireRoot() {
+        if (!IsRoot()) GTEST_SKIP() << "needs root to drop to user nobody";
+    }
+
+    // Gives the scratch folder and both files to nobody, so that only the bits set later count.
+    void HandEverythingToNobody() {
+        GiveToNobody(scratch.Path(), kWritableFolder);
+        GiveToNobody("Bren.cfg", kReadWrite);
+        GiveToNobody("City.cfg", kReadWrite);
+    }
+
+    int SaveAsNobody() {
+        return RunAsNobody([this] { return settings.Save(); });
+    }
+
+    void ExpectCityUntouched() {
+        EXPECT_EQ(ReadBytes("City.cfg"), kCity);
+        EXPECT_FALSE(fs::exists("City.cfg.work"));
+    }
+
+    ScratchDir scratch;
+    GameSettings settings;
+};
+
+TEST_F(SaveFailureTest, MissingGameConfigIsNotCreated) {
+    fs::remove("Bren.cfg");
+    EXPECT_EQ(settings.Save(), 0);
+    EXPECT_FALSE(fs::exists("Bren.cfg"));
+    EXPECT_FALSE(fs::exists("Bren.cfg.work"));
+    ExpectCityUntouched();
+}
+
+TEST_F(SaveFailureTest, MissingCityConfigFailsAfterGameConfigWasWritten) {
+    fs::remove("City.cfg");
+    EXPECT_EQ(settings.Save(), 0);
+    EXPECT_EQ(ReadBytes("Bren.cfg"), kSavedGame);
+    EXPECT_FALSE(fs::exists("City.cfg"));
+    EXPECT_FALSE(fs::exists("City.cfg.work"));
+}
+
+TEST_F(SaveFailureTest, ReadOnlyGameConfigKeepsItsContentAndWorkCopy) {
+    RequireRoot();
+    HandEverythingToNobody();
+    fs::permissions("Bren.cfg", kReadOnly);
+    EXPECT_EQ(SaveAsNobody(), 0);
+    EXPECT_EQ(ReadBytes("Bren.cfg"), kGame);
+    EXPECT_EQ(ReadBytes("Bren.cfg.work"), kGame);
+    ExpectCityUntouched();
+
+    // Once the file is writable again, the read-only work copy left behind is no obstacle.
+    fs::permissions("Bren.cfg", kReadWrite);
+    EXPECT_EQ(SaveAsNobody(), 1);
+    EXPECT_EQ(ReadBytes("Bren.cfg"), kSavedGame);
+    EXPECT_FALSE(fs::exists("Bren.cfg.work"));
+}
+
+TEST_F(SaveFailureTest, UnreadableWorkCopyStopsBeforeTheFileIsEmptied) {
+    RequireRoot();
+    GiveToNobody(scratch.Path(), kWritableFolder);
+    GiveToNobody("City.cfg", kReadWrite);
+    // Readable to nobody as "others"; the copy nobody makes inherits bits that deny its owner.
+    fs::permissions("Bren.cfg", fs::perms::owner_write | fs::perms::others_read);
+    EXPECT_EQ(SaveAsNobody(), 0);
+    EXPECT_EQ(ReadBytes("Bren.cfg"), kGame);
+    EXPECT_EQ(ReadBytes("Bren.cfg.work"), kGame);
+    ExpectCityUntouched();
+}
+
+TEST_F(SaveFailureTest, ReadOnlyFolderWritesNothing) {
+    RequireRoot();
+    HandEverythingToNobody();
+    fs::permissions(scratch.Path(), kFolder);
+    EXPECT_EQ(SaveAsNobody(), 0);
+    EXPECT_EQ(ReadBytes("Bren.cfg"), kGame);
+    EXPECT_FALSE(fs::exists("Bren.cfg.work"));
+    ExpectCityUntouched();
+}
+
+TEST_F(SaveFailureTest, WorkCopyThatCannotBeDeletedStillMeansSuccess) {
+    RequireRoot();
+    WriteBytes("Bren.cfg.work", "left by an earlier save\r\n");
+    WriteBytes("City.cfg.work", "left by an earlier save\r\n");
+    HandEverythingToNobody();
+    GiveToNobody("Bren.cfg.work", kReadWrite);
+    GiveToNobody("City.cfg.work", kReadWrite);
+    fs::permissions(scratch.Path(), kFolder);
+    EXPECT_EQ(SaveAsNobody(), 1);
+    EXPECT_EQ(ReadBytes("Bren.cfg"), kSavedGame);
+    EXPECT_EQ(ReadBytes("Bren.cfg.work"), kGame);
+    EXPECT_EQ(ReadBytes("City.cfg"), kCity);
+    EXPECT_EQ(ReadBytes("City.cfg.work"), kCity);
+}
+
+// A file size limit stands in for a full disk: writes beyond it fail with EFBIG.
+struct DiskFullCase {
+    const char* name;
+    std::string game;
+    std::string city;
+    rlim_t limit;
+};
+
+void PrintTo(const DiskFullCase& c, std::ostream* out) { *out << c.name; }
+
+class DiskFullCases : public SaveFailureTest, public ::testing::WithParamInterface<DiskFullCase> {
+  protected:
+    int SaveWithFileSizeLimit(rlim_t limit) {
+        return RunInChild([this, limit] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit fileSize{limit, limit};
+            if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0) return 125;
+            return settings.Save();
+        });
+    }
+};
+
+std::string Repeat(const std::string& text, int times) {
+    std::string repeated;
+    for (int i = 0; i < times; ++i) repeated += text;
+    return repeated;
+}
+
+TEST_P(DiskFullCases, GameConfigIsPutBackFromItsWorkCopy) {
+    const DiskFullCase& c = GetParam();
+    WriteBytes("Bren.cfg", c.game);
+    WriteBytes("City.cfg", c.city);
+    ASSERT_LT(c.game.size(), c.limit);
+    EXPECT_EQ(SaveWithFileSizeLimit(c.limit), 0);
+    EXPECT_EQ(ReadBytes("Bren.cfg"), c.game);
+    EXPECT_EQ(ReadBytes("Bren.cfg.work"), c.game);
+    EXPECT_EQ(ReadBytes("City.cfg"), c.city);
+    EXPECT_FALSE(fs::exists("City.cfg.work"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, DiskFullCases,
+    ::testing::Values(
+        // Everything fits the stream's buffer, so the failure shows only when it is closed.
+        DiskFullCase{"FailsOnClose", Repeat("GDIText=TRUE\n", 10), kCity, 140},
+        DiskFullCase{"FailsWhileWriting", Repeat("GDIText=TRUE\n", 1000), kCity, 14000},
+        DiskFullCase{"FailsInTheUnreadTail",
+                     Repeat("GDIText=TRUE\n", 10) + "\x1A"s + std::string(8000, 'z'), kCity, 8150}),
+    [](const ::testing::TestParamInfo<DiskFullCase>& info) {
+        return std::string(info.param.name);
+    });
+
+TEST_F(DiskFullCases, CityConfigIsPutBackWhileGameConfigStaysSaved) {
+    const std::string city = Repeat("city line\n", 1500);
+    WriteBytes("City.cfg", city);
+    EXPECT_EQ(SaveWithFileSizeLimit(city.size() + 100), 0);
+    EXPECT_EQ(ReadBytes("Bren.cfg"), kSavedGame);
+    EXPECT_FALSE(fs::exists("Bren.cfg.work"));
+    EXPECT_EQ(ReadBytes("City.cfg"), city);
+    EXPECT_EQ(ReadBytes("City.cfg.work"), city);
+}
+
+}  // namespace
