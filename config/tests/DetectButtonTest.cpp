@@ -19,7 +19,7 @@
 namespace {
 
 constexpr int kPadButtons = 32;
-constexpr int kWhileWaitingMs = 60;
+constexpr int kWaitingPolls = 5;
 
 // Joystick buttons SHOT 3, JUMP 2, CAMERA 11, TURN_LEFT 5, TURN_RIGHT 4.
 const char kGameConfig[] =
@@ -54,7 +54,7 @@ class DetectButtonTest : public ::testing::Test {
     void SetUp() override {
         if (SDL_NumJoysticks() > 0) GTEST_SKIP() << "a physical joystick is attached";
         WriteGameFolder();
-        dialog.SetJoystickSource(joystick);
+        dialog.SetJoystickSource(counting);
         dialog.show();
     }
 
@@ -62,6 +62,7 @@ class DetectButtonTest : public ::testing::Test {
 
     ScratchDir scratch;
     SdlJoystickSource joystick;
+    CountingJoystick counting{joystick};
     DetectionDriver driver;
     SettingsDialog dialog;
 };
@@ -103,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, EachDetectButton,
 
 TEST_F(DetectButtonTest, CancelWithoutAJoystickLeavesTheListAsItWas) {
     bool waited = false;
-    driver.After(kWhileWaitingMs, [&](TriggerDetectDialog& waiting) {
+    driver.AfterPolls(counting, kWaitingPolls, [&](TriggerDetectDialog& waiting) {
         waited = waiting.isVisible();
         waiting.findChild<QPushButton*>()->click();
     });
@@ -115,7 +116,7 @@ TEST_F(DetectButtonTest, CancelWithoutAJoystickLeavesTheListAsItWas) {
 TEST_F(DetectButtonTest, TurnRightCaptureIsSavedByOk) {
     VirtualJoystick pad(kPadButtons);
     ASSERT_TRUE(pad.Plugged()) << SDL_GetError();
-    driver.After(kWhileWaitingMs, [&](TriggerDetectDialog&) { pad.Set(7, true); });
+    driver.AfterPolls(counting, kWaitingPolls, [&](TriggerDetectDialog&) { pad.Set(7, true); });
 
     ClickDetect(dialog, 1023);
     ASSERT_EQ(Shown(1020), QStringLiteral("7"));
@@ -139,7 +140,7 @@ TEST(DetectButtonSdlTest, SdlStartsWithTheFirstDetectionNotWithTheProgram) {
             dialog.show();
             const bool idleAtOpening = SDL_WasInit(SDL_INIT_JOYSTICK) == 0;
             DetectionDriver driver;
-            driver.After(kWhileWaitingMs, [](TriggerDetectDialog& waiting) { waiting.reject(); });
+            driver.OnceOpen([](TriggerDetectDialog& waiting) { waiting.reject(); });
             ClickDetect(dialog, 1015);
             const bool startedByDetection = SDL_WasInit(SDL_INIT_JOYSTICK) != 0;
             std::_Exit(idleAtOpening && startedByDetection ? 0 : 1);

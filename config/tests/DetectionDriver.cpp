@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int kWatchdogMs = 10000;
+constexpr int kPollWatchMs = 1;
 
 TriggerDetectDialog* WaitingDetection() {
     return qobject_cast<TriggerDetectDialog*>(QApplication::activeModalWidget());
@@ -27,10 +28,23 @@ DetectionDriver::DetectionDriver() {
     watchdog.start(kWatchdogMs);
 }
 
-void DetectionDriver::After(int milliseconds, std::function<void(TriggerDetectDialog&)> step) {
-    QTimer::singleShot(milliseconds, &context, [step] {
+void DetectionDriver::OnceOpen(std::function<void(TriggerDetectDialog&)> step) {
+    QTimer::singleShot(0, &context, [step] {
         TriggerDetectDialog* dialog = WaitingDetection();
         ASSERT_NE(dialog, nullptr) << "no detection dialog is waiting";
         step(*dialog);
     });
+}
+
+void DetectionDriver::AfterPolls(const CountingJoystick& joystick, int polls,
+                                 std::function<void(TriggerDetectDialog&)> step) {
+    pollWatch.disconnect();
+    QObject::connect(&pollWatch, &QTimer::timeout, &context, [this, &joystick, polls, step] {
+        if (joystick.Polls() < polls) return;
+        pollWatch.stop();
+        TriggerDetectDialog* dialog = WaitingDetection();
+        ASSERT_NE(dialog, nullptr) << "no detection dialog is waiting";
+        step(*dialog);
+    });
+    pollWatch.start(kPollWatchMs);
 }

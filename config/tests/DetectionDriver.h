@@ -30,10 +30,15 @@ class DetectionDriver {
   public:
     DetectionDriver();
 
-    // Runs the step on the waiting detection dialog the given time after now.
-    void After(int milliseconds, std::function<void(TriggerDetectDialog&)> step);
+    // Runs the step on the detection dialog as soon as its modal loop runs.
+    void OnceOpen(std::function<void(TriggerDetectDialog&)> step);
+    // Runs the step on the waiting detection dialog once it has polled the joystick this often,
+    // which no amount of wall-clock time guarantees on a loaded machine.
+    void AfterPolls(const CountingJoystick& joystick, int polls,
+                    std::function<void(TriggerDetectDialog&)> step);
 
   private:
     QObject context;
     QTimer watchdog;
+    QTimer pollWatch;
 };

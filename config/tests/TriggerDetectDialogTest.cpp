@@ -16,8 +16,10 @@
 namespace {
 
 constexpr int kPadButtons = 32;
-// Long enough for several ticks to pass while the dialog waits.
-constexpr int kWhileWaitingMs = 60;
+// Enough polls to show that the dialog keeps waiting.
+constexpr int kWaitingPolls = 5;
+// Several periods of the dialog's timer.
+constexpr int kAfterCloseMs = 50;
 
 class TriggerDetectTest : public ::testing::Test {
   protected:
@@ -45,7 +47,7 @@ class PressWhileWaiting : public TriggerDetectTest,
 TEST_P(PressWhileWaiting, CapturesTheHighestHeldButton) {
     VirtualJoystick pad(kPadButtons);
     ASSERT_TRUE(pad.Plugged()) << SDL_GetError();
-    driver.After(kWhileWaitingMs, [&](TriggerDetectDialog&) {
+    driver.AfterPolls(joystick, kWaitingPolls, [&](TriggerDetectDialog&) {
         for (int button : GetParam().pressed) pad.Set(button, true);
     });
     ASSERT_EQ(dialog.exec(), QDialog::Accepted);
@@ -70,7 +72,7 @@ TEST_F(TriggerDetectTest, ButtonHeldBeforeOpeningIsCapturedAtTheFirstTick) {
 
 TEST_F(TriggerDetectTest, JoystickPluggedInWhileWaitingIsFound) {
     std::unique_ptr<VirtualJoystick> pad;
-    driver.After(kWhileWaitingMs, [&](TriggerDetectDialog&) {
+    driver.AfterPolls(joystick, kWaitingPolls, [&](TriggerDetectDialog&) {
         pad = std::make_unique<VirtualJoystick>(kPadButtons);
         pad->Set(6, true);
     });
@@ -89,15 +91,15 @@ class WaysOut : public TriggerDetectTest, public ::testing::WithParamInterface<W
 
 TEST_P(WaysOut, WithoutAJoystickTheDialogWaitsUntilCancelledAndStopsPolling) {
     bool waitedOpen = false;
-    driver.After(kWhileWaitingMs, [&](TriggerDetectDialog& waiting) {
-        waitedOpen = waiting.isVisible() && joystick.Polls() > 1;
+    driver.AfterPolls(joystick, kWaitingPolls, [&](TriggerDetectDialog& waiting) {
+        waitedOpen = waiting.isVisible();
         GetParam().take(waiting);
     });
     ASSERT_EQ(dialog.exec(), QDialog::Rejected);
     EXPECT_TRUE(waitedOpen);
     EXPECT_EQ(dialog.CapturedButton(), -1);
     const int pollsAtClose = joystick.Polls();
-    QTest::qWait(kWhileWaitingMs);
+    QTest::qWait(kAfterCloseMs);
     EXPECT_EQ(joystick.Polls(), pollsAtClose);
 }
 
@@ -111,8 +113,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TriggerDetectTest, EnterDoesNotEndWithOk) {
-    driver.After(kWhileWaitingMs,
-                 [](TriggerDetectDialog& waiting) { QTest::keyClick(&waiting, Qt::Key_Return); });
+    driver.AfterPolls(joystick, kWaitingPolls, [](TriggerDetectDialog& waiting) {
+        QTest::keyClick(&waiting, Qt::Key_Return);
+    });
     EXPECT_EQ(dialog.exec(), QDialog::Rejected);
     EXPECT_EQ(dialog.CapturedButton(), -1);
 }
