@@ -24,18 +24,27 @@ bool IsLeadByte(unsigned char byte) {
     return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
-// The header is read as Shift-JIS too, so a single byte never matches half of a pair in it.
-bool HeaderHolds(const char* header, const char* character, std::size_t width) {
+// The header is read as Shift-JIS too, so a pair in it never matches a single byte.
+bool HeaderHoldsPair(const char* header, const char* pair) {
     for (const char* h = header; *h != '\0';) {
-        std::size_t headerWidth =
-            IsLeadByte(static_cast<unsigned char>(*h)) && h[1] != '\0' ? 2 : 1;
-        if (headerWidth == width && std::memcmp(h, character, width) == 0) return true;
-        h += headerWidth;
+        if (IsLeadByte(static_cast<unsigned char>(*h)) && h[1] != '\0') {
+            if (h[0] == pair[0] && h[1] == pair[1]) return true;
+            h += 2;
+        } else {
+            h += 1;
+        }
     }
     return false;
 }
 
-bool IsOneOf(char byte, const char* set) { return byte != '\0' && std::strchr(set, byte); }
+bool IsBlank(char byte) { return byte == ' ' || byte == '\t' || byte == '\r' || byte == '\n'; }
+
+bool IsNumberByte(char byte) { return (byte >= '0' && byte <= '9') || byte == '.'; }
+
+bool IsHexDigit(char byte) {
+    return (byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'F') ||
+           (byte >= 'a' && byte <= 'f');
+}
 
 }  // namespace
 
@@ -47,7 +56,9 @@ CLineRead::CLineRead()
       bufferSize(0),
       lineBuffer(nullptr),
       lineCount(0),
-      lineLength(0) {
+      lineLength(0),
+      wordClass{},
+      headerHasPairs(false) {
     SetTokenHeader(kDefaultTokenHeader);
     SetBufferSize(kDefaultBufferSize);
 }
@@ -135,7 +146,25 @@ int CLineRead::SetTokenHeader(const char* header) {
     }
     std::free(tokenHeader);
     tokenHeader = copy;
+    ClassifyHeader();
     return 1;
+}
+
+void CLineRead::ClassifyHeader() {
+    for (int byte = 0; byte < 256; ++byte) {
+        wordClass[byte] = IsLeadByte(static_cast<unsigned char>(byte)) ? kLeadByte : kWordByte;
+    }
+    wordClass[0] = kWordEnd;
+    headerHasPairs = false;
+    for (const char* h = tokenHeader; *h != '\0'; ++h) {
+        unsigned char byte = static_cast<unsigned char>(*h);
+        if (!IsLeadByte(byte)) {
+            wordClass[byte] = kWordEnd;
+        } else if (h[1] != '\0') {
+            headerHasPairs = true;
+            ++h;
+        }
+    }
 }
 
 int CLineRead::SetBufferSize(std::uint32_t size) {
@@ -175,19 +204,13 @@ int CLineRead::Read(int divide) {
 
 std::size_t CLineRead::MeasureWord(const char* text) const {
     std::size_t length = 0;
-    while (text[length] != '\0') {
-        if (!IsLeadByte(static_cast<unsigned char>(text[length]))) {
-            if (HeaderHolds(tokenHeader, text + length, 1)) break;
-            length += 1;
-        } else if (text[length + 1] == '\0') {
-            length += 1;
-            break;
-        } else {
-            if (HeaderHolds(tokenHeader, text + length, 2)) break;
-            length += 2;
-        }
+    for (;;) {
+        while (wordClass[static_cast<unsigned char>(text[length])] == kWordByte) ++length;
+        if (wordClass[static_cast<unsigned char>(text[length])] == kWordEnd) return length;
+        if (text[length + 1] == '\0') return length + 1;
+        if (headerHasPairs && HeaderHoldsPair(tokenHeader, text + length)) return length;
+        length += 2;
     }
-    return length;
 }
 
 int CLineRead::TokenDivide() {
@@ -208,7 +231,7 @@ int CLineRead::TokenDivide() {
     for (;;) {
         std::memset(scratch, 0, scratchSize);
         if (*p == '\0') break;
-        while (IsOneOf(*p, " \t\r\n")) ++p;
+        while (IsBlank(*p)) ++p;
         if (*p == '\0' || *p == '#') break;
 
         const char* start = p;
@@ -226,11 +249,13 @@ int CLineRead::TokenDivide() {
             length = static_cast<std::size_t>(closing - start);
             advance = length + 2;
             type = 1;
-        } else if (IsOneOf(*p, "0123456789.")) {
+        } else if (IsNumberByte(*p)) {
             if (p[0] == '0' && p[1] == 'x') {
-                length = 2 + std::strspn(p + 2, "0123456789ABCDEFabcdef");
+                length = 2;
+                while (IsHexDigit(p[length])) ++length;
             } else {
-                length = std::strspn(p, "0123456789.");
+                length = 1;
+                while (IsNumberByte(p[length])) ++length;
             }
             advance = length;
         } else {

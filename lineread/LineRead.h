@@ -45,6 +45,10 @@ class CLineRead : public CReaderBase {
     std::int32_t GetLineCount() const { return lineCount; }
 
   private:
+    // How a word takes a byte: as part of it, as its end, or as the first byte of a pair.
+    enum WordByte : unsigned char { kWordByte, kWordEnd, kLeadByte };
+
+    void ClassifyHeader();
     std::size_t MeasureWord(const char* text) const;
 
     std::int32_t openedBySelf;
@@ -57,4 +61,6 @@ class CLineRead : public CReaderBase {
     GrowArray<std::int32_t> types;
     std::int32_t lineCount;
     std::uint32_t lineLength;
+    WordByte wordClass[256];
+    bool headerHasPairs;
 };
