@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
 #include "ErrorLog.h"
 #include "LineReadMessages.h"
@@ -58,7 +59,10 @@ CLineRead::CLineRead()
       lineCount(0),
       lineLength(0),
       wordClass{},
-      headerHasPairs(false) {
+      headerHasPairs(false),
+      tokenText(nullptr),
+      tokenTextSize(0),
+      tokenTextUsed(0) {
     SetTokenHeader(kDefaultTokenHeader);
     SetBufferSize(kDefaultBufferSize);
 }
@@ -129,6 +133,11 @@ void CLineRead::Release() {
     lineLength = 0;
     lineCount = 0;
     ClearTokens();
+    tokens.Clear();
+    types.Clear();
+    std::free(tokenText);
+    tokenText = nullptr;
+    tokenTextSize = 0;
     if (SetBufferSize(kDefaultBufferSize) == 0) ReportError(kReleaseBuffer);
     if (SetTokenHeader(kDefaultTokenHeader) == 0) ReportError(kReleaseHeader);
 }
@@ -220,16 +229,21 @@ int CLineRead::TokenDivide() {
     }
     // Without delimiters a line cannot be split.
     if (tokenHeader == nullptr) return 0;
-    std::size_t scratchSize = std::max<std::size_t>(bufferSize, 1);
-    char* scratch = static_cast<char*>(std::malloc(scratchSize));
-    if (scratch == nullptr) {
-        ReportError(kTokenDivideScratch);
-        return 0;
+    // Every token of a full line fits in twice its size (its text and a zero byte per token),
+    // so no token of a split needs an allocation of its own. The block can only change while
+    // no token lives in it.
+    std::size_t needed = 2 * std::max<std::size_t>(bufferSize, 1);
+    if (tokenTextSize < needed && tokens.Count() == 0) {
+        char* block = static_cast<char*>(std::realloc(tokenText, needed));
+        if (block == nullptr) {
+            ReportError(kTokenDivideScratch);
+            return 0;
+        }
+        tokenText = block;
+        tokenTextSize = needed;
     }
-    int result = 1;
     const char* p = lineBuffer;
     for (;;) {
-        std::memset(scratch, 0, scratchSize);
         if (*p == '\0') break;
         while (IsBlank(*p)) ++p;
         if (*p == '\0' || *p == '#') break;
@@ -242,8 +256,7 @@ int CLineRead::TokenDivide() {
             const char* closing = std::strchr(p + 1, '\'');
             if (closing == nullptr) {
                 ReportError(kTokenDivideUnclosed);
-                result = 0;
-                break;
+                return 0;
             }
             start = p + 1;
             length = static_cast<std::size_t>(closing - start);
@@ -262,20 +275,21 @@ int CLineRead::TokenDivide() {
             length = std::max<std::size_t>(MeasureWord(p), 1);
             advance = length;
         }
-        std::memcpy(scratch, start, length);
-        if (AddToken(scratch, type) == 0) {
+        if (AppendToken(start, length, type) == 0) {
             ReportError(kTokenDivideAddFailed);
-            result = 0;
-            break;
+            return 0;
         }
         p += advance;
     }
-    std::free(scratch);
-    return result;
+    return 1;
 }
 
 int CLineRead::AddToken(const char* text, std::int32_t type) {
-    char* copy = CopyString(text);
+    return AppendToken(text, std::strlen(text), type);
+}
+
+int CLineRead::AppendToken(const char* text, std::size_t length, std::int32_t type) {
+    char* copy = StoreTokenText(text, length);
     if (copy == nullptr) {
         ReportError(kAddTokenMemory);
         return 0;
@@ -283,7 +297,7 @@ int CLineRead::AddToken(const char* text, std::int32_t type) {
     std::int32_t tokenIndex = tokens.Append(copy);
     if (tokenIndex < 0) {
         ReportError(kAddTokenArray);
-        std::free(copy);
+        DropTokenText(copy);
         return 0;
     }
     std::int32_t typeIndex = types.Append(type);
@@ -298,10 +312,42 @@ int CLineRead::AddToken(const char* text, std::int32_t type) {
     return 1;
 }
 
+char* CLineRead::StoreTokenText(const char* text, std::size_t length) {
+    char* copy;
+    if (length < tokenTextSize - tokenTextUsed) {
+        copy = tokenText + tokenTextUsed;
+        tokenTextUsed += length + 1;
+    } else {
+        copy = static_cast<char*>(std::malloc(length + 1));
+        if (copy == nullptr) return nullptr;
+    }
+    std::memcpy(copy, text, length);
+    copy[length] = '\0';
+    return copy;
+}
+
+bool CLineRead::InTokenText(const char* token) const {
+    // Ordered through std::less: the token may come from another allocation.
+    return !std::less<const char*>()(token, tokenText) &&
+           std::less<const char*>()(token, tokenText + tokenTextSize);
+}
+
+void CLineRead::DropTokenText(char* copy) {
+    if (InTokenText(copy)) {
+        tokenTextUsed = static_cast<std::size_t>(copy - tokenText);
+    } else {
+        std::free(copy);
+    }
+}
+
 void CLineRead::ClearTokens() {
-    for (std::int32_t i = 0; i < tokens.Count(); ++i) std::free(tokens.At(i));
-    tokens.Clear();
-    types.Clear();
+    for (std::int32_t i = 0; i < tokens.Count(); ++i) {
+        if (!InTokenText(tokens.At(i))) std::free(tokens.At(i));
+    }
+    tokenTextUsed = 0;
+    // The lists keep their storage: the next line needs about as much.
+    tokens.RemoveAll();
+    types.RemoveAll();
 }
 
 std::int32_t CLineRead::GetTokenCount() const { return tokens.Count(); }

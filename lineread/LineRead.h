@@ -50,6 +50,11 @@ class CLineRead : public CReaderBase {
 
     void ClassifyHeader();
     std::size_t MeasureWord(const char* text) const;
+    int AppendToken(const char* text, std::size_t length, std::int32_t type);
+    // Tokens live in tokenText while it has room and in an allocation of their own beyond.
+    char* StoreTokenText(const char* text, std::size_t length);
+    bool InTokenText(const char* token) const;
+    void DropTokenText(char* copy);
 
     std::int32_t openedBySelf;
     std::FILE* stream;
@@ -63,4 +68,8 @@ class CLineRead : public CReaderBase {
     std::uint32_t lineLength;
     WordByte wordClass[256];
     bool headerHasPairs;
+    // The texts of the current line's tokens, one after the other, each ending in a zero byte.
+    char* tokenText;
+    std::size_t tokenTextSize;
+    std::size_t tokenTextUsed;
 };
