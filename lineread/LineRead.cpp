@@ -84,7 +84,7 @@ int CLineRead::Open(const char* name) {
         ReportError(kOpenNameMemory);
         return 0;
     }
-    stream = OpenTextForReading(fileName);
+    stream = TextReader::Open(fileName);
     if (stream == nullptr) {
         ReportError(kOpenCannotOpen, fileName);
         std::free(fileName);
@@ -101,7 +101,7 @@ int CLineRead::Close() {
         ReportError(kCloseNotOwned);
         return 0;
     }
-    std::fclose(stream);
+    delete stream;
     stream = nullptr;
     std::free(fileName);
     fileName = nullptr;
@@ -199,7 +199,7 @@ int CLineRead::Read(int divide) {
     }
     ClearTokens();
     if (lineBuffer == nullptr) return 0;
-    std::size_t length = ReadTextLine(stream, lineBuffer, bufferSize);
+    std::size_t length = stream->ReadLine(lineBuffer, bufferSize);
     if (length == 0) return 0;
     lineLength = static_cast<std::uint32_t>(length);
     if (divide != 0 && TokenDivide() == 0) {

@@ -5,6 +5,8 @@
 
 #include "GrowArray.h"
 
+class TextReader;
+
 // Shared root of the reader classes; it carries nothing but the virtual destructor.
 class CReaderBase {
   public:
@@ -57,7 +59,7 @@ class CLineRead : public CReaderBase {
     void DropTokenText(char* copy);
 
     std::int32_t openedBySelf;
-    std::FILE* stream;
+    TextReader* stream;
     char* fileName;
     char* tokenHeader;
     std::uint32_t bufferSize;

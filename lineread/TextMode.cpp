@@ -2,50 +2,75 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstring>
+#include <new>
 #include <string>
 
 namespace {
 
 constexpr int kEndOfFileMark = 0x1A;
 
+// The bytes that end a run of text copied as it is.
+bool IsLineControl(char byte) { return byte == '\n' || byte == '\r' || byte == kEndOfFileMark; }
+
 }  // namespace
 
-std::FILE* OpenTextForReading(const char* path) {
+TextReader* TextReader::Open(const char* path) {
     std::FILE* file = std::fopen(path, "rb");
+    if (file == nullptr) return nullptr;
     // Some systems open a folder for reading and only fail the reads, which would pass for an
     // empty file.
     struct stat status;
-    if (file != nullptr && (fstat(fileno(file), &status) != 0 || S_ISDIR(status.st_mode))) {
+    TextReader* reader = nullptr;
+    if (fstat(fileno(file), &status) == 0 && !S_ISDIR(status.st_mode)) {
+        reader = new (std::nothrow) TextReader(file);
+    }
+    if (reader == nullptr) {
         std::fclose(file);
         return nullptr;
     }
-    return file;
+    // Reads come in whole blocks of our own buffer; a second buffer in stdio would only copy.
+    std::setvbuf(file, nullptr, _IONBF, 0);
+    return reader;
 }
 
-std::size_t ReadTextLine(std::FILE* file, char* buffer, std::size_t size) {
+TextReader::~TextReader() { std::fclose(file_); }
+
+bool TextReader::Fill() {
+    if (atEnd_) return false;
+    next_ = 0;
+    end_ = std::fread(buffer_, 1, sizeof buffer_, file_);
+    atEnd_ = end_ == 0;
+    return !atEnd_;
+}
+
+std::size_t TextReader::ReadLine(char* line, std::size_t size) {
     if (size < 2) return 0;
     std::size_t count = 0;
     while (count < size - 1) {
-        int c = std::getc(file);
-        if (c == EOF) break;
-        if (c == kEndOfFileMark) {
-            // Pushed back so that every later read stops at the mark as well.
-            std::ungetc(c, file);
-            break;
+        if (next_ == end_ && !Fill()) break;
+        const char* from = buffer_ + next_;
+        std::size_t available = std::min(end_ - next_, size - 1 - count);
+        std::size_t plain = 0;
+        while (plain < available && !IsLineControl(from[plain])) ++plain;
+        std::memcpy(line + count, from, plain);
+        count += plain;
+        next_ += plain;
+        if (plain == available) continue;
+        char c = from[plain];
+        // Left unread, so that every later read stops at the mark as well.
+        if (c == kEndOfFileMark) break;
+        ++next_;
+        if (c == '\r' && (next_ < end_ || Fill()) && buffer_[next_] == '\n') {
+            ++next_;
+            c = '\n';
         }
-        if (c == '\r') {
-            int next = std::getc(file);
-            if (next == '\n') {
-                c = '\n';
-            } else if (next != EOF) {
-                std::ungetc(next, file);
-            }
-        }
-        buffer[count++] = static_cast<char>(c);
+        line[count++] = c;
         if (c == '\n') break;
     }
     if (count == 0) return 0;
-    buffer[count] = '\0';
+    line[count] = '\0';
     return count;
 }
 

@@ -2,18 +2,39 @@
 
 #include <cstdarg>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 
 // Text-mode reading and writing over binary streams, the same on every platform:
 // the configuration files are DOS text (CR LF line ends, 0x1A as an end-of-file mark).
 
-// Opens a file for ReadTextLine; null when it cannot be opened.
-std::FILE* OpenTextForReading(const char* path);
+// Reads a file line by line through a buffer of its own; the file is closed on destruction.
+class TextReader {
+  public:
+    // Null when the file cannot be opened or there is no memory for the reader.
+    static TextReader* Open(const char* path);
+    TextReader(const TextReader&) = delete;
+    TextReader& operator=(const TextReader&) = delete;
+    ~TextReader();
 
-// Reads at most size - 1 bytes, stopping after a line feed, and puts a zero byte after them.
-// CR LF arrives as LF, a lone CR as itself, and a byte 0x1A ends the file. Returns the number
-// of bytes stored; 0 at the end of the file, and then the buffer is left as it was.
-std::size_t ReadTextLine(std::FILE* file, char* buffer, std::size_t size);
+    // Reads at most size - 1 bytes, stopping after a line feed, and puts a zero byte after them.
+    // CR LF arrives as LF, a lone CR as itself, and a byte 0x1A ends the file. Returns the
+    // number of bytes stored; 0 at the end of the file, and then the buffer is left as it was.
+    std::size_t ReadLine(char* line, std::size_t size);
+
+  private:
+    static constexpr std::size_t kBufferSize = 64 * 1024;
+
+    explicit TextReader(std::FILE* file) : file_(file) {}
+    // Reads the next block of the file once the previous one is used up; false at its end.
+    bool Fill();
+
+    std::FILE* file_;
+    std::size_t next_ = 0;
+    std::size_t end_ = 0;
+    bool atEnd_ = false;
+    char buffer_[kBufferSize];
+};
 
 class TextWriter;
 

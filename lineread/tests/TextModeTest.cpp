@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "ScratchDir.h"
@@ -41,32 +42,47 @@ TEST(TextWriter, NothingSucceedsWhenNotOpen) {
     EXPECT_FALSE(out.Close());
 }
 
-TEST(ReadTextLine, BufferLeftAsItWasAtTheEnd) {
+TEST(TextReader, BufferLeftAsItWasAtTheEnd) {
     ScratchDir scratch;
     WriteBytes("in.txt", "ab\r\n");
-    std::FILE* file = OpenTextForReading("in.txt");
+    std::unique_ptr<TextReader> file(TextReader::Open("in.txt"));
     ASSERT_NE(file, nullptr);
     char buffer[8] = "xxxxxxx";
-    EXPECT_EQ(ReadTextLine(file, buffer, sizeof buffer), 3u);
+    EXPECT_EQ(file->ReadLine(buffer, sizeof buffer), 3u);
     EXPECT_STREQ(buffer, "ab\n");
-    EXPECT_EQ(ReadTextLine(file, buffer, sizeof buffer), 0u);
+    EXPECT_EQ(file->ReadLine(buffer, sizeof buffer), 0u);
     EXPECT_STREQ(buffer, "ab\n");
-    std::fclose(file);
 }
 
-TEST(ReadTextLine, CrLfSplitByTheBufferLimitIsStillOneLineFeed) {
+TEST(TextReader, CrLfSplitByTheBufferLimitIsStillOneLineFeed) {
     ScratchDir scratch;
     WriteBytes("in.txt", "abc\r\nd");
-    std::FILE* file = OpenTextForReading("in.txt");
+    std::unique_ptr<TextReader> file(TextReader::Open("in.txt"));
     ASSERT_NE(file, nullptr);
     char buffer[4];
-    EXPECT_EQ(ReadTextLine(file, buffer, sizeof buffer), 3u);
+    EXPECT_EQ(file->ReadLine(buffer, sizeof buffer), 3u);
     EXPECT_STREQ(buffer, "abc");
-    EXPECT_EQ(ReadTextLine(file, buffer, sizeof buffer), 1u);
+    EXPECT_EQ(file->ReadLine(buffer, sizeof buffer), 1u);
     EXPECT_STREQ(buffer, "\n");
-    EXPECT_EQ(ReadTextLine(file, buffer, sizeof buffer), 1u);
+    EXPECT_EQ(file->ReadLine(buffer, sizeof buffer), 1u);
     EXPECT_STREQ(buffer, "d");
-    std::fclose(file);
+}
+
+// The reader's own buffer ends in the middle of the file; a CR LF across that boundary is
+// still one line feed, and a 0x1A behind it still ends the file.
+TEST(TextReader, LinesAcrossTheReadBlocks) {
+    ScratchDir scratch;
+    const std::size_t kBlock = 64 * 1024;
+    std::string text(kBlock - 1, 'a');
+    WriteBytes("in.txt", text + "\r\nb\r" + std::string(kBlock, 'c') + "\x1A" + "d\n");
+    std::unique_ptr<TextReader> file(TextReader::Open("in.txt"));
+    ASSERT_NE(file, nullptr);
+    std::string line(3 * kBlock, '\0');
+    ASSERT_EQ(file->ReadLine(line.data(), line.size()), kBlock);
+    EXPECT_EQ(line.c_str(), text + "\n");
+    ASSERT_EQ(file->ReadLine(line.data(), line.size()), kBlock + 2);
+    EXPECT_EQ(line.c_str(), "b\r" + std::string(kBlock, 'c'));
+    EXPECT_EQ(file->ReadLine(line.data(), line.size()), 0u);
 }
 
 }  // namespace
