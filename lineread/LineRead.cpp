@@ -369,6 +369,12 @@ std::int32_t CLineRead::GetTokenType(std::int32_t index) const {
     return types.At(index);
 }
 
+std::int64_t CLineRead::GetEndMarkOffset() const {
+    return stream != nullptr ? stream->EndMarkOffset() : -1;
+}
+
+int CLineRead::HasReadError() const { return stream != nullptr && stream->Failed() ? 1 : 0; }
+
 const char* CLineRead::GetString(std::int32_t offset) const {
     if (offset < 0) {
         ReportError(kGetStringNegative);

@@ -45,6 +45,10 @@ class CLineRead : public CReaderBase {
     // Bytes of the current line; unlike GetString it counts past zero bytes in the text.
     std::uint32_t GetLineLength() const { return lineLength; }
     std::int32_t GetLineCount() const { return lineCount; }
+    // Where in the open file reading met a byte 0x1A and stopped for good; -1 before that.
+    std::int64_t GetEndMarkOffset() const;
+    // 1 when reading the open file ended on an input error rather than at its end.
+    int HasReadError() const;
 
   private:
     // How a word takes a byte: as part of it, as its end, or as the first byte of a pair.

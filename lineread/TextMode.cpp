@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <new>
 #include <string>
 
@@ -39,9 +40,11 @@ TextReader::~TextReader() { std::fclose(file_); }
 
 bool TextReader::Fill() {
     if (atEnd_) return false;
+    bufferOffset_ += static_cast<std::int64_t>(end_);
     next_ = 0;
     end_ = std::fread(buffer_, 1, sizeof buffer_, file_);
     atEnd_ = end_ == 0;
+    failed_ = atEnd_ && std::ferror(file_) != 0;
     return !atEnd_;
 }
 
@@ -59,8 +62,11 @@ std::size_t TextReader::ReadLine(char* line, std::size_t size) {
         next_ += plain;
         if (plain == available) continue;
         char c = from[plain];
-        // Left unread, so that every later read stops at the mark as well.
-        if (c == kEndOfFileMark) break;
+        if (c == kEndOfFileMark) {
+            // Left unread, so that every later read stops at the mark as well.
+            markOffset_ = bufferOffset_ + static_cast<std::int64_t>(next_);
+            break;
+        }
         ++next_;
         if (c == '\r' && (next_ < end_ || Fill()) && buffer_[next_] == '\n') {
             ++next_;
@@ -74,13 +80,13 @@ std::size_t TextReader::ReadLine(char* line, std::size_t size) {
     return count;
 }
 
-bool WriteUnreadTail(const char* path, TextWriter& out) {
+bool WriteUnreadTail(const char* path, std::int64_t markOffset, TextWriter& out) {
+    if (markOffset < 0) return true;
+    if (markOffset > std::numeric_limits<long>::max()) return false;
     std::FILE* file = std::fopen(path, "rb");
     if (file == nullptr) return false;
-    int c;
-    while ((c = std::getc(file)) != EOF && c != kEndOfFileMark) {
-    }
-    bool written = true;
+    bool written = std::fseek(file, static_cast<long>(markOffset), SEEK_SET) == 0;
+    int c = written ? std::getc(file) : EOF;
     if (c == kEndOfFileMark && (c = std::getc(file)) != EOF) {
         char buffer[4096] = {static_cast<char>(kEndOfFileMark), static_cast<char>(c)};
         std::size_t count = 2;

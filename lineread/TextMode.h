@@ -21,6 +21,10 @@ class TextReader {
     // CR LF arrives as LF, a lone CR as itself, and a byte 0x1A ends the file. Returns the
     // number of bytes stored; 0 at the end of the file, and then the buffer is left as it was.
     std::size_t ReadLine(char* line, std::size_t size);
+    // Offset in the file of the 0x1A that reading stopped at; -1 until reading meets one.
+    std::int64_t EndMarkOffset() const { return markOffset_; }
+    // Whether reading ended on an input error rather than at the end of the file.
+    bool Failed() const { return failed_; }
 
   private:
     static constexpr std::size_t kBufferSize = 64 * 1024;
@@ -32,16 +36,20 @@ class TextReader {
     std::FILE* file_;
     std::size_t next_ = 0;
     std::size_t end_ = 0;
+    std::int64_t bufferOffset_ = 0;
+    std::int64_t markOffset_ = -1;
     bool atEnd_ = false;
+    bool failed_ = false;
     char buffer_[kBufferSize];
 };
 
 class TextWriter;
 
-// Copies to out, unconverted, what ReadTextLine never delivers of the file: everything from its
-// first 0x1A on. A 0x1A that is the file's last byte is only an old end-of-file mark and is
-// left out. False when the file cannot be read or a write fails.
-bool WriteUnreadTail(const char* path, TextWriter& out);
+// Copies to out, unconverted, what a TextReader never delivers of the file: the 0x1A at
+// markOffset (its EndMarkOffset) and everything after it. A 0x1A that is the file's last byte is
+// only an old end-of-file mark and is left out; a negative offset copies nothing. False when the
+// file cannot be read or a write fails.
+bool WriteUnreadTail(const char* path, std::int64_t markOffset, TextWriter& out);
 
 // Writes through a binary stream, turning every LF into CR LF. Remembers the first failure,
 // so callers may check once at Close.

@@ -68,6 +68,25 @@ TEST(TextReader, CrLfSplitByTheBufferLimitIsStillOneLineFeed) {
     EXPECT_STREQ(buffer, "d");
 }
 
+TEST(TextReader, ReadErrorIsNoEndOfFile) {
+    ScratchDir scratch;
+    WriteBytes("in.txt", "a\x1A\n");
+    std::unique_ptr<TextReader> file(TextReader::Open("in.txt"));
+    ASSERT_NE(file, nullptr);
+    char buffer[8];
+    EXPECT_EQ(file->EndMarkOffset(), -1);
+    EXPECT_EQ(file->ReadLine(buffer, sizeof buffer), 1u);
+    EXPECT_EQ(file->EndMarkOffset(), 1);
+    EXPECT_FALSE(file->Failed());
+
+    // Reading a process's memory at offset 0 fails with an input error: nothing is mapped there.
+    file.reset(TextReader::Open("/proc/self/mem"));
+    if (file == nullptr) GTEST_SKIP() << "no /proc/self/mem";
+    EXPECT_EQ(file->ReadLine(buffer, sizeof buffer), 0u);
+    EXPECT_TRUE(file->Failed());
+    EXPECT_EQ(file->EndMarkOffset(), -1);
+}
+
 // The reader's own buffer ends in the middle of the file; a CR LF across that boundary is
 // still one line feed, and a 0x1A behind it still ends the file.
 TEST(TextReader, LinesAcrossTheReadBlocks) {
@@ -82,7 +101,9 @@ TEST(TextReader, LinesAcrossTheReadBlocks) {
     EXPECT_EQ(line.c_str(), text + "\n");
     ASSERT_EQ(file->ReadLine(line.data(), line.size()), kBlock + 2);
     EXPECT_EQ(line.c_str(), "b\r" + std::string(kBlock, 'c'));
+    EXPECT_EQ(file->EndMarkOffset(), static_cast<std::int64_t>(2 * kBlock + 3));
     EXPECT_EQ(file->ReadLine(line.data(), line.size()), 0u);
+    EXPECT_FALSE(file->Failed());
 }
 
 }  // namespace
