@@ -62,7 +62,8 @@ CLineRead::CLineRead()
       headerHasPairs(false),
       tokenText(nullptr),
       tokenTextSize(0),
-      tokenTextUsed(0) {
+      tokenTextUsed(0),
+      separateTokens(0) {
     SetTokenHeader(kDefaultTokenHeader);
     SetBufferSize(kDefaultBufferSize);
 }
@@ -312,7 +313,7 @@ int CLineRead::AppendToken(const char* text, std::size_t length, std::int32_t ty
     return 1;
 }
 
-char* CLineRead::StoreTokenText(const char* text, std::size_t length) {
+inline char* CLineRead::StoreTokenText(const char* text, std::size_t length) {
     char* copy;
     if (length < tokenTextSize - tokenTextUsed) {
         copy = tokenText + tokenTextUsed;
@@ -320,6 +321,7 @@ char* CLineRead::StoreTokenText(const char* text, std::size_t length) {
     } else {
         copy = static_cast<char*>(std::malloc(length + 1));
         if (copy == nullptr) return nullptr;
+        ++separateTokens;
     }
     std::memcpy(copy, text, length);
     copy[length] = '\0';
@@ -337,12 +339,16 @@ void CLineRead::DropTokenText(char* copy) {
         tokenTextUsed = static_cast<std::size_t>(copy - tokenText);
     } else {
         std::free(copy);
+        --separateTokens;
     }
 }
 
 void CLineRead::ClearTokens() {
-    for (std::int32_t i = 0; i < tokens.Count(); ++i) {
-        if (!InTokenText(tokens.At(i))) std::free(tokens.At(i));
+    for (std::int32_t i = 0; separateTokens != 0 && i < tokens.Count(); ++i) {
+        if (!InTokenText(tokens.At(i))) {
+            std::free(tokens.At(i));
+            --separateTokens;
+        }
     }
     tokenTextUsed = 0;
     // The lists keep their storage: the next line needs about as much.

@@ -78,4 +78,5 @@ class CLineRead : public CReaderBase {
     char* tokenText;
     std::size_t tokenTextSize;
     std::size_t tokenTextUsed;
+    std::int32_t separateTokens;
 };

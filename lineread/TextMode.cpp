@@ -12,8 +12,15 @@ namespace {
 
 constexpr int kEndOfFileMark = 0x1A;
 
-// The bytes that end a run of text copied as it is.
-bool IsLineControl(char byte) { return byte == '\n' || byte == '\r' || byte == kEndOfFileMark; }
+// The length of the run of bytes before the first LF, CR or 0x1A: the text copied as it is.
+std::size_t PlainRun(const char* text, std::size_t length) {
+    for (char control : {'\n', '\r', static_cast<char>(kEndOfFileMark)}) {
+        const void* found = std::memchr(text, control, length);
+        if (found != nullptr)
+            length = static_cast<std::size_t>(static_cast<const char*>(found) - text);
+    }
+    return length;
+}
 
 }  // namespace
 
@@ -55,8 +62,7 @@ std::size_t TextReader::ReadLine(char* line, std::size_t size) {
         if (next_ == end_ && !Fill()) break;
         const char* from = buffer_ + next_;
         std::size_t available = std::min(end_ - next_, size - 1 - count);
-        std::size_t plain = 0;
-        while (plain < available && !IsLineControl(from[plain])) ++plain;
+        std::size_t plain = PlainRun(from, available);
         std::memcpy(line + count, from, plain);
         count += plain;
         next_ += plain;
