@@ -110,25 +110,41 @@ TextWriter::~TextWriter() { Close(); }
 bool TextWriter::Open(const char* path) {
     Close();
     failed_ = false;
+    used_ = 0;
     file_ = std::fopen(path, "wb");
+    // Writes leave in whole blocks of our own buffer; a second buffer in stdio would only copy.
+    if (file_ != nullptr) std::setvbuf(file_, nullptr, _IONBF, 0);
     return file_ != nullptr;
 }
 
 bool TextWriter::Put(const char* bytes, std::size_t length) {
     if (file_ == nullptr) return false;
-    if (length != 0 && std::fwrite(bytes, 1, length, file_) != length) failed_ = true;
+    if (length > sizeof buffer_ - used_) {
+        Drain();
+        if (length > sizeof buffer_) {
+            if (std::fwrite(bytes, 1, length, file_) != length) failed_ = true;
+            return !failed_;
+        }
+    }
+    std::memcpy(buffer_ + used_, bytes, length);
+    used_ += length;
     return !failed_;
 }
 
+void TextWriter::Drain() {
+    if (used_ != 0 && std::fwrite(buffer_, 1, used_, file_) != used_) failed_ = true;
+    used_ = 0;
+}
+
 bool TextWriter::Write(const char* text, std::size_t length) {
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < length; ++i) {
-        if (text[i] != '\n') continue;
-        Put(text + start, i - start);
+    const char* end = text + length;
+    while (const void* found = std::memchr(text, '\n', static_cast<std::size_t>(end - text))) {
+        const char* lineFeed = static_cast<const char*>(found);
+        Put(text, static_cast<std::size_t>(lineFeed - text));
         Put("\r\n", 2);
-        start = i + 1;
+        text = lineFeed + 1;
     }
-    Put(text + start, length - start);
+    Put(text, static_cast<std::size_t>(end - text));
     return !failed_ && file_ != nullptr;
 }
 
@@ -150,12 +166,14 @@ bool TextWriter::WriteRaw(const char* bytes, std::size_t length) { return Put(by
 
 bool TextWriter::Flush() {
     if (file_ == nullptr) return false;
+    Drain();
     if (std::fflush(file_) != 0) failed_ = true;
     return !failed_;
 }
 
 bool TextWriter::Close() {
     if (file_ == nullptr) return false;
+    Drain();
     bool closed = std::fclose(file_) == 0;
     file_ = nullptr;
     return closed && !failed_;

@@ -51,8 +51,8 @@ class TextWriter;
 // file cannot be read or a write fails.
 bool WriteUnreadTail(const char* path, std::int64_t markOffset, TextWriter& out);
 
-// Writes through a binary stream, turning every LF into CR LF. Remembers the first failure,
-// so callers may check once at Close.
+// Writes through a binary stream and a buffer of its own, turning every LF into CR LF.
+// Remembers the first failure, so callers may check once at Close.
 class TextWriter {
   public:
     TextWriter() = default;
@@ -73,8 +73,14 @@ class TextWriter {
     bool Close();
 
   private:
+    static constexpr std::size_t kBufferSize = 64 * 1024;
+
     bool Put(const char* bytes, std::size_t length);
+    // Hands the buffered bytes to the file.
+    void Drain();
 
     std::FILE* file_ = nullptr;
     bool failed_ = false;
+    std::size_t used_ = 0;
+    char buffer_[kBufferSize];
 };
