@@ -356,18 +356,9 @@ void CLineRead::ClearTokens() {
     types.RemoveAll();
 }
 
-std::int32_t CLineRead::GetTokenCount() const { return tokens.Count(); }
-
-const char* CLineRead::GetToken(std::int32_t index) const {
-    if (index < 0) {
-        ReportError(kGetTokenNegative);
-        return nullptr;
-    }
-    if (index >= tokens.Count()) {
-        ReportError(kGetTokenTooLarge);
-        return nullptr;
-    }
-    return tokens.At(index);
+const char* CLineRead::ReportBadTokenIndex(std::int32_t index) const {
+    ReportError(index < 0 ? kGetTokenNegative : kGetTokenTooLarge);
+    return nullptr;
 }
 
 std::int32_t CLineRead::GetTokenType(std::int32_t index) const {

@@ -37,8 +37,12 @@ class CLineRead : public CReaderBase {
     int AddToken(const char* text, std::int32_t type);
     void ClearTokens();
 
-    std::int32_t GetTokenCount() const;
-    const char* GetToken(std::int32_t index) const;
+    // Inline: the line tests ask for them many times per line.
+    std::int32_t GetTokenCount() const { return tokens.Count(); }
+    const char* GetToken(std::int32_t index) const {
+        if (index < 0 || index >= tokens.Count()) return ReportBadTokenIndex(index);
+        return tokens.At(index);
+    }
     // 1 for a single-quoted string, 0 for any other token, -1 for an index out of range.
     std::int32_t GetTokenType(std::int32_t index) const;
     const char* GetString(std::int32_t offset) const;
@@ -54,6 +58,8 @@ class CLineRead : public CReaderBase {
     // How a word takes a byte: as part of it, as its end, or as the first byte of a pair.
     enum WordByte : unsigned char { kWordByte, kWordEnd, kLeadByte };
 
+    // Reports why GetToken has no token at index; returns null.
+    const char* ReportBadTokenIndex(std::int32_t index) const;
     void ClassifyHeader();
     std::size_t MeasureWord(const char* text) const;
     int AppendToken(const char* text, std::size_t length, std::int32_t type);
