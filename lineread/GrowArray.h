@@ -36,6 +36,9 @@ class GrowArray {
         capacity_ = 0;
     }
 
+    // Keeps the storage for the elements to come.
+    void RemoveAll() { count_ = 0; }
+
     std::int32_t Count() const { return count_; }
     std::int32_t Capacity() const { return capacity_; }
     T At(std::int32_t index) const { return storage_[index]; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
 #include "ErrorLog.h"
 #include "LineReadMessages.h"
@@ -24,18 +25,27 @@ bool IsLeadByte(unsigned char byte) {
     return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
-// The header is read as Shift-JIS too, so a single byte never matches half of a pair in it.
-bool HeaderHolds(const char* header, const char* character, std::size_t width) {
+// The header is read as Shift-JIS too, so a pair in it never matches a single byte.
+bool HeaderHoldsPair(const char* header, const char* pair) {
     for (const char* h = header; *h != '\0';) {
-        std::size_t headerWidth =
-            IsLeadByte(static_cast<unsigned char>(*h)) && h[1] != '\0' ? 2 : 1;
-        if (headerWidth == width && std::memcmp(h, character, width) == 0) return true;
-        h += headerWidth;
+        if (IsLeadByte(static_cast<unsigned char>(*h)) && h[1] != '\0') {
+            if (h[0] == pair[0] && h[1] == pair[1]) return true;
+            h += 2;
+        } else {
+            h += 1;
+        }
     }
     return false;
 }
 
-bool IsOneOf(char byte, const char* set) { return byte != '\0' && std::strchr(set, byte); }
+bool IsBlank(char byte) { return byte == ' ' || byte == '\t' || byte == '\r' || byte == '\n'; }
+
+bool IsNumberByte(char byte) { return (byte >= '0' && byte <= '9') || byte == '.'; }
+
+bool IsHexDigit(char byte) {
+    return (byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'F') ||
+           (byte >= 'a' && byte <= 'f');
+}
 
 }  // namespace
 
@@ -47,7 +57,13 @@ CLineRead::CLineRead()
       bufferSize(0),
       lineBuffer(nullptr),
       lineCount(0),
-      lineLength(0) {
+      lineLength(0),
+      wordClass{},
+      headerHasPairs(false),
+      tokenText(nullptr),
+      tokenTextSize(0),
+      tokenTextUsed(0),
+      separateTokens(0) {
     SetTokenHeader(kDefaultTokenHeader);
     SetBufferSize(kDefaultBufferSize);
 }
@@ -69,7 +85,7 @@ int CLineRead::Open(const char* name) {
         ReportError(kOpenNameMemory);
         return 0;
     }
-    stream = OpenTextForReading(fileName);
+    stream = TextReader::Open(fileName);
     if (stream == nullptr) {
         ReportError(kOpenCannotOpen, fileName);
         std::free(fileName);
@@ -86,7 +102,7 @@ int CLineRead::Close() {
         ReportError(kCloseNotOwned);
         return 0;
     }
-    std::fclose(stream);
+    delete stream;
     stream = nullptr;
     std::free(fileName);
     fileName = nullptr;
@@ -118,6 +134,11 @@ void CLineRead::Release() {
     lineLength = 0;
     lineCount = 0;
     ClearTokens();
+    tokens.Clear();
+    types.Clear();
+    std::free(tokenText);
+    tokenText = nullptr;
+    tokenTextSize = 0;
     if (SetBufferSize(kDefaultBufferSize) == 0) ReportError(kReleaseBuffer);
     if (SetTokenHeader(kDefaultTokenHeader) == 0) ReportError(kReleaseHeader);
 }
@@ -135,7 +156,25 @@ int CLineRead::SetTokenHeader(const char* header) {
     }
     std::free(tokenHeader);
     tokenHeader = copy;
+    ClassifyHeader();
     return 1;
+}
+
+void CLineRead::ClassifyHeader() {
+    for (int byte = 0; byte < 256; ++byte) {
+        wordClass[byte] = IsLeadByte(static_cast<unsigned char>(byte)) ? kLeadByte : kWordByte;
+    }
+    wordClass[0] = kWordEnd;
+    headerHasPairs = false;
+    for (const char* h = tokenHeader; *h != '\0'; ++h) {
+        unsigned char byte = static_cast<unsigned char>(*h);
+        if (!IsLeadByte(byte)) {
+            wordClass[byte] = kWordEnd;
+        } else if (h[1] != '\0') {
+            headerHasPairs = true;
+            ++h;
+        }
+    }
 }
 
 int CLineRead::SetBufferSize(std::uint32_t size) {
@@ -161,7 +200,7 @@ int CLineRead::Read(int divide) {
     }
     ClearTokens();
     if (lineBuffer == nullptr) return 0;
-    std::size_t length = ReadTextLine(stream, lineBuffer, bufferSize);
+    std::size_t length = stream->ReadLine(lineBuffer, bufferSize);
     if (length == 0) return 0;
     lineLength = static_cast<std::uint32_t>(length);
     if (divide != 0 && TokenDivide() == 0) {
@@ -175,19 +214,13 @@ int CLineRead::Read(int divide) {
 
 std::size_t CLineRead::MeasureWord(const char* text) const {
     std::size_t length = 0;
-    while (text[length] != '\0') {
-        if (!IsLeadByte(static_cast<unsigned char>(text[length]))) {
-            if (HeaderHolds(tokenHeader, text + length, 1)) break;
-            length += 1;
-        } else if (text[length + 1] == '\0') {
-            length += 1;
-            break;
-        } else {
-            if (HeaderHolds(tokenHeader, text + length, 2)) break;
-            length += 2;
-        }
+    for (;;) {
+        while (wordClass[static_cast<unsigned char>(text[length])] == kWordByte) ++length;
+        if (wordClass[static_cast<unsigned char>(text[length])] == kWordEnd) return length;
+        if (text[length + 1] == '\0') return length + 1;
+        if (headerHasPairs && HeaderHoldsPair(tokenHeader, text + length)) return length;
+        length += 2;
     }
-    return length;
 }
 
 int CLineRead::TokenDivide() {
@@ -197,18 +230,23 @@ int CLineRead::TokenDivide() {
     }
     // Without delimiters a line cannot be split.
     if (tokenHeader == nullptr) return 0;
-    std::size_t scratchSize = std::max<std::size_t>(bufferSize, 1);
-    char* scratch = static_cast<char*>(std::malloc(scratchSize));
-    if (scratch == nullptr) {
-        ReportError(kTokenDivideScratch);
-        return 0;
+    // Every token of a full line fits in twice its size (its text and a zero byte per token),
+    // so no token of a split needs an allocation of its own. The block can only change while
+    // no token lives in it.
+    std::size_t needed = 2 * std::max<std::size_t>(bufferSize, 1);
+    if (tokenTextSize < needed && tokens.Count() == 0) {
+        char* block = static_cast<char*>(std::realloc(tokenText, needed));
+        if (block == nullptr) {
+            ReportError(kTokenDivideScratch);
+            return 0;
+        }
+        tokenText = block;
+        tokenTextSize = needed;
     }
-    int result = 1;
     const char* p = lineBuffer;
     for (;;) {
-        std::memset(scratch, 0, scratchSize);
         if (*p == '\0') break;
-        while (IsOneOf(*p, " \t\r\n")) ++p;
+        while (IsBlank(*p)) ++p;
         if (*p == '\0' || *p == '#') break;
 
         const char* start = p;
@@ -219,38 +257,40 @@ int CLineRead::TokenDivide() {
             const char* closing = std::strchr(p + 1, '\'');
             if (closing == nullptr) {
                 ReportError(kTokenDivideUnclosed);
-                result = 0;
-                break;
+                return 0;
             }
             start = p + 1;
             length = static_cast<std::size_t>(closing - start);
             advance = length + 2;
             type = 1;
-        } else if (IsOneOf(*p, "0123456789.")) {
+        } else if (IsNumberByte(*p)) {
             if (p[0] == '0' && p[1] == 'x') {
-                length = 2 + std::strspn(p + 2, "0123456789ABCDEFabcdef");
+                length = 2;
+                while (IsHexDigit(p[length])) ++length;
             } else {
-                length = std::strspn(p, "0123456789.");
+                length = 1;
+                while (IsNumberByte(p[length])) ++length;
             }
             advance = length;
         } else {
             length = std::max<std::size_t>(MeasureWord(p), 1);
             advance = length;
         }
-        std::memcpy(scratch, start, length);
-        if (AddToken(scratch, type) == 0) {
+        if (AppendToken(start, length, type) == 0) {
             ReportError(kTokenDivideAddFailed);
-            result = 0;
-            break;
+            return 0;
         }
         p += advance;
     }
-    std::free(scratch);
-    return result;
+    return 1;
 }
 
 int CLineRead::AddToken(const char* text, std::int32_t type) {
-    char* copy = CopyString(text);
+    return AppendToken(text, std::strlen(text), type);
+}
+
+int CLineRead::AppendToken(const char* text, std::size_t length, std::int32_t type) {
+    char* copy = StoreTokenText(text, length);
     if (copy == nullptr) {
         ReportError(kAddTokenMemory);
         return 0;
@@ -258,7 +298,7 @@ int CLineRead::AddToken(const char* text, std::int32_t type) {
     std::int32_t tokenIndex = tokens.Append(copy);
     if (tokenIndex < 0) {
         ReportError(kAddTokenArray);
-        std::free(copy);
+        DropTokenText(copy);
         return 0;
     }
     std::int32_t typeIndex = types.Append(type);
@@ -273,30 +313,64 @@ int CLineRead::AddToken(const char* text, std::int32_t type) {
     return 1;
 }
 
-void CLineRead::ClearTokens() {
-    for (std::int32_t i = 0; i < tokens.Count(); ++i) std::free(tokens.At(i));
-    tokens.Clear();
-    types.Clear();
+inline char* CLineRead::StoreTokenText(const char* text, std::size_t length) {
+    char* copy;
+    if (length < tokenTextSize - tokenTextUsed) {
+        copy = tokenText + tokenTextUsed;
+        tokenTextUsed += length + 1;
+    } else {
+        copy = static_cast<char*>(std::malloc(length + 1));
+        if (copy == nullptr) return nullptr;
+        ++separateTokens;
+    }
+    std::memcpy(copy, text, length);
+    copy[length] = '\0';
+    return copy;
 }
 
-std::int32_t CLineRead::GetTokenCount() const { return tokens.Count(); }
+bool CLineRead::InTokenText(const char* token) const {
+    // Ordered through std::less: the token may come from another allocation.
+    return !std::less<const char*>()(token, tokenText) &&
+           std::less<const char*>()(token, tokenText + tokenTextSize);
+}
 
-const char* CLineRead::GetToken(std::int32_t index) const {
-    if (index < 0) {
-        ReportError(kGetTokenNegative);
-        return nullptr;
+void CLineRead::DropTokenText(char* copy) {
+    if (InTokenText(copy)) {
+        tokenTextUsed = static_cast<std::size_t>(copy - tokenText);
+    } else {
+        std::free(copy);
+        --separateTokens;
     }
-    if (index >= tokens.Count()) {
-        ReportError(kGetTokenTooLarge);
-        return nullptr;
+}
+
+void CLineRead::ClearTokens() {
+    for (std::int32_t i = 0; separateTokens != 0 && i < tokens.Count(); ++i) {
+        if (!InTokenText(tokens.At(i))) {
+            std::free(tokens.At(i));
+            --separateTokens;
+        }
     }
-    return tokens.At(index);
+    tokenTextUsed = 0;
+    // The lists keep their storage: the next line needs about as much.
+    tokens.RemoveAll();
+    types.RemoveAll();
+}
+
+const char* CLineRead::ReportBadTokenIndex(std::int32_t index) const {
+    ReportError(index < 0 ? kGetTokenNegative : kGetTokenTooLarge);
+    return nullptr;
 }
 
 std::int32_t CLineRead::GetTokenType(std::int32_t index) const {
     if (index < 0 || index >= types.Count()) return -1;
     return types.At(index);
 }
+
+std::int64_t CLineRead::GetEndMarkOffset() const {
+    return stream != nullptr ? stream->EndMarkOffset() : -1;
+}
+
+int CLineRead::HasReadError() const { return stream != nullptr && stream->Failed() ? 1 : 0; }
 
 const char* CLineRead::GetString(std::int32_t offset) const {
     if (offset < 0) {

@@ -17,6 +17,12 @@ constexpr const char* kKeyNames[kKeyCodeCount] = {
     "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L",   "M",     "N",       "O",
     "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z", "TAB", "SHIFT", "CONTROL", "SPACE"};
 
+// Every line meets all ten line tests, and most of its first tokens differ from a keyword
+// already in the first byte.
+bool IsKeyword(const char* token, const char* keyword) {
+    return token[0] == keyword[0] && std::strcmp(token, keyword) == 0;
+}
+
 }  // namespace
 
 std::int32_t ParseLeadingInteger(const char* text) {
@@ -34,13 +40,13 @@ std::int32_t ParseLeadingInteger(const char* text) {
 
 int GameSettings::IsSwitchLine(CLineRead& reader, const char* keyword) {
     if (reader.GetTokenCount() < kSwitchLineMinTokens) return 0;
-    return std::strcmp(reader.GetToken(0), keyword) == 0 ? 1 : 0;
+    return IsKeyword(reader.GetToken(0), keyword) ? 1 : 0;
 }
 
 int GameSettings::IsTriggerLine(CLineRead& reader, Action action) {
     if (action < 0 || action >= kActionCount) return 0;
     if (reader.GetTokenCount() < kTriggerLineMinTokens) return 0;
-    if (std::strcmp(reader.GetToken(0), "Trriger") != 0) return 0;
+    if (!IsKeyword(reader.GetToken(0), "Trriger")) return 0;
     if (std::strcmp(reader.GetToken(1), "(") != 0) return 0;
     return std::strcmp(reader.GetToken(2), kActionKeywords[action]) == 0 ? 1 : 0;
 }

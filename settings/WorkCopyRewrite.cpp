@@ -25,7 +25,9 @@ int RewriteThroughWorkCopy(const char* name, const LineRewrite& rewriteLine) {
 
     bool written = true;
     while (written && reader.Read(0) == 1) written = rewriteLine(reader, out);
-    written = written && WriteUnreadTail(workName.c_str(), out);
+    // A read error ends the lines as the end of the file would, and the rest would be lost.
+    written = written && reader.HasReadError() == 0 &&
+              WriteUnreadTail(workName.c_str(), reader.GetEndMarkOffset(), out);
     written = out.Close() && written;
     reader.Close();
 

@@ -4,7 +4,7 @@
 
 namespace {
 
-TEST(GrowArray, GrowsByTenAndStartsOverAfterClear) {
+TEST(GrowArray, GrowsByTenAndStartsOverAfterClearOrRemoveAll) {
     GrowArray<int> list;
     EXPECT_EQ(list.Capacity(), 0);
     for (int i = 0; i < 10; ++i) EXPECT_EQ(list.Append(i * 3), i);
@@ -13,6 +13,11 @@ TEST(GrowArray, GrowsByTenAndStartsOverAfterClear) {
     EXPECT_EQ(list.Capacity(), 20);
     EXPECT_EQ(list.Count(), 11);
     EXPECT_EQ(list.At(7), 21);
+    list.RemoveAll();
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_EQ(list.Capacity(), 20);
+    EXPECT_EQ(list.Append(4), 0);
+    EXPECT_EQ(list.At(0), 4);
     list.Clear();
     EXPECT_EQ(list.Count(), 0);
     EXPECT_EQ(list.Capacity(), 0);

@@ -95,6 +95,27 @@ TEST_F(LineReadTest, ReadWithoutDividingCountsButLeavesNoTokens) {
     EXPECT_EQ(reader.GetTokenCount(), 2);
 }
 
+// The most tokens one line can hold fill the reader's token storage; a second split of the same
+// line, or a token added by hand, goes beyond it and must leave the tokens before it intact.
+TEST_F(LineReadTest, TokensBeyondAFullLineKeepTheEarlierOnes) {
+    WriteBytes("text.txt", std::string(2047, '='));
+    CLineRead reader;
+    ASSERT_EQ(reader.Open("text.txt"), 1);
+    ASSERT_EQ(reader.Read(1), 1);
+    ASSERT_EQ(reader.GetTokenCount(), 2047);
+    const char* first = reader.GetToken(0);
+    ASSERT_EQ(reader.TokenDivide(), 1);
+    ASSERT_EQ(reader.AddToken(std::string(5000, 'y').c_str(), 1), 1);
+    ASSERT_EQ(reader.GetTokenCount(), 2 * 2047 + 1);
+    EXPECT_EQ(reader.GetToken(0), first);
+    EXPECT_STREQ(first, "=");
+    EXPECT_STREQ(reader.GetToken(2 * 2047 - 1), "=");
+    EXPECT_EQ(std::string(reader.GetToken(2 * 2047)), std::string(5000, 'y'));
+    EXPECT_EQ(reader.GetTokenType(2 * 2047), 1);
+    EXPECT_EQ(reader.Read(1), 0);
+    EXPECT_EQ(reader.GetTokenCount(), 0);
+}
+
 TEST_F(LineReadTest, IndexChecks) {
     WriteBytes("text.txt", "abc\n");
     CLineRead reader;

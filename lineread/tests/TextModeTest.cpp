@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "ScratchDir.h"
@@ -41,32 +42,68 @@ TEST(TextWriter, NothingSucceedsWhenNotOpen) {
     EXPECT_FALSE(out.Close());
 }
 
-TEST(ReadTextLine, BufferLeftAsItWasAtTheEnd) {
+TEST(TextReader, BufferLeftAsItWasAtTheEnd) {
     ScratchDir scratch;
     WriteBytes("in.txt", "ab\r\n");
-    std::FILE* file = OpenTextForReading("in.txt");
+    std::unique_ptr<TextReader> file(TextReader::Open("in.txt"));
     ASSERT_NE(file, nullptr);
     char buffer[8] = "xxxxxxx";
-    EXPECT_EQ(ReadTextLine(file, buffer, sizeof buffer), 3u);
+    EXPECT_EQ(file->ReadLine(buffer, sizeof buffer), 3u);
     EXPECT_STREQ(buffer, "ab\n");
-    EXPECT_EQ(ReadTextLine(file, buffer, sizeof buffer), 0u);
+    EXPECT_EQ(file->ReadLine(buffer, sizeof buffer), 0u);
     EXPECT_STREQ(buffer, "ab\n");
-    std::fclose(file);
 }
 
-TEST(ReadTextLine, CrLfSplitByTheBufferLimitIsStillOneLineFeed) {
+TEST(TextReader, CrLfSplitByTheBufferLimitIsStillOneLineFeed) {
     ScratchDir scratch;
     WriteBytes("in.txt", "abc\r\nd");
-    std::FILE* file = OpenTextForReading("in.txt");
+    std::unique_ptr<TextReader> file(TextReader::Open("in.txt"));
     ASSERT_NE(file, nullptr);
     char buffer[4];
-    EXPECT_EQ(ReadTextLine(file, buffer, sizeof buffer), 3u);
+    EXPECT_EQ(file->ReadLine(buffer, sizeof buffer), 3u);
     EXPECT_STREQ(buffer, "abc");
-    EXPECT_EQ(ReadTextLine(file, buffer, sizeof buffer), 1u);
+    EXPECT_EQ(file->ReadLine(buffer, sizeof buffer), 1u);
     EXPECT_STREQ(buffer, "\n");
-    EXPECT_EQ(ReadTextLine(file, buffer, sizeof buffer), 1u);
+    EXPECT_EQ(file->ReadLine(buffer, sizeof buffer), 1u);
     EXPECT_STREQ(buffer, "d");
-    std::fclose(file);
+}
+
+TEST(TextReader, ReadErrorIsNoEndOfFile) {
+    ScratchDir scratch;
+    WriteBytes("in.txt", "a\x1A\n");
+    std::unique_ptr<TextReader> file(TextReader::Open("in.txt"));
+    ASSERT_NE(file, nullptr);
+    char buffer[8];
+    EXPECT_EQ(file->EndMarkOffset(), -1);
+    EXPECT_EQ(file->ReadLine(buffer, sizeof buffer), 1u);
+    EXPECT_EQ(file->EndMarkOffset(), 1);
+    EXPECT_FALSE(file->Failed());
+
+    // Reading a process's memory at offset 0 fails with an input error: nothing is mapped there.
+    file.reset(TextReader::Open("/proc/self/mem"));
+    if (file == nullptr) GTEST_SKIP() << "no /proc/self/mem";
+    EXPECT_EQ(file->ReadLine(buffer, sizeof buffer), 0u);
+    EXPECT_TRUE(file->Failed());
+    EXPECT_EQ(file->EndMarkOffset(), -1);
+}
+
+// The reader's own buffer ends in the middle of the file; a CR LF across that boundary is
+// still one line feed, and a 0x1A behind it still ends the file.
+TEST(TextReader, LinesAcrossTheReadBlocks) {
+    ScratchDir scratch;
+    const std::size_t kBlock = 64 * 1024;
+    std::string text(kBlock - 1, 'a');
+    WriteBytes("in.txt", text + "\r\nb\r" + std::string(kBlock, 'c') + "\x1A" + "d\n");
+    std::unique_ptr<TextReader> file(TextReader::Open("in.txt"));
+    ASSERT_NE(file, nullptr);
+    std::string line(3 * kBlock, '\0');
+    ASSERT_EQ(file->ReadLine(line.data(), line.size()), kBlock);
+    EXPECT_EQ(line.c_str(), text + "\n");
+    ASSERT_EQ(file->ReadLine(line.data(), line.size()), kBlock + 2);
+    EXPECT_EQ(line.c_str(), "b\r" + std::string(kBlock, 'c'));
+    EXPECT_EQ(file->EndMarkOffset(), static_cast<std::int64_t>(2 * kBlock + 3));
+    EXPECT_EQ(file->ReadLine(line.data(), line.size()), 0u);
+    EXPECT_FALSE(file->Failed());
 }
 
 }  // namespace
