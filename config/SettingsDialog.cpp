@@ -38,6 +38,12 @@ SettingsDialog::SettingsDialog(QWidget* parent)
 #endif
 {
     WireControls();
+#ifndef Q_OS_WIN
+    // The controls have no menus of their own; let a right click or the Menu key on any of
+    // them reach the dialog's menu.
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        child->setContextMenuPolicy(Qt::NoContextMenu);
+#endif
 }
 
 QWidget* SettingsDialog::Control(int id) const {

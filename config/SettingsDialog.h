@@ -60,6 +60,9 @@ class SettingsDialog : public QDialog {
     void FillLists();
     void SwitchValuesToCheckBoxes();
     void CheckBoxesToSwitchValues();
+#ifndef Q_OS_WIN
+    void ShowSystemMenu(const QPoint& globalPos);
+#endif
 
     DialogControls controls;
     std::array<std::int32_t, kSwitchBindings.size()> switchValues{};
@@ -68,6 +71,5 @@ class SettingsDialog : public QDialog {
 #ifndef Q_OS_WIN
     // The window manager owns the title-bar menu here, so the entry lives in a context menu.
     QMenu* systemMenu;
-    void ShowSystemMenu(const QPoint& globalPos);
 #endif
 };

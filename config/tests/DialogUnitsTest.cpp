@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
 #include <QFontInfo>
 
 #include "DialogBuilder.h"
@@ -24,6 +25,8 @@ TEST(DialogUnits, RoundHalfAwayFromZeroLikeTheDialogManager) {
 TEST(DialogUnits, TheDialogFontFallsBackToItsMetricTwinAndSizesTheDialog) {
     const DialogTemplate& settings = *DialogResource(kSettingsDialogId);
     const QFont font = DialogFont(settings);
+    if (QFontDatabase::hasFamily(QString::fromUtf8(settings.fontFace)))
+        GTEST_SKIP() << "the template's own font is installed here";
     EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("IPAPGothic"));
     EXPECT_EQ(QFontInfo(font).pointSize(), 9);
 
