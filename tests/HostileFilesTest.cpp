@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <random>
 #include <string>
 #include <thread>
@@ -25,6 +26,9 @@ constexpr std::size_t kHugeBytes = 100u << 20;
 constexpr std::size_t kNoiseBytes = 1u << 20;
 // Generous for a 100 MB file under the sanitizers; a hang fails instead of stalling the suite.
 constexpr auto kDialogTimeout = 300s;
+// Long enough for the program to start and load; it then waits for the user (or in its error
+// box) until it is ended.
+constexpr auto kProgramGrace = 1500ms;
 constexpr uid_t kNobody = 65534;
 constexpr fs::perms kNoAccess = fs::perms::none;
 constexpr fs::perms kReadOnly =
@@ -44,9 +48,9 @@ struct HostileCase {
     std::function<void()> checkFiles;
 };
 
-// Runs the dialog program in the current folder (as nobody if asked, a fresh process: Qt does
-// not survive a fork); its exit code, -1 for a signal, -2 for a hang.
-int RunDialogProgram(const char* shows, bool asNobody) {
+// Starts a program in the current folder under the offscreen platform, as nobody if asked; a
+// fresh process, since Qt does not survive a fork.
+pid_t StartProgram(const char* path, const char* argument, bool asNobody) {
     const pid_t child = fork();
     if (child == 0) {
         if (asNobody &&
@@ -54,9 +58,15 @@ int RunDialogProgram(const char* shows, bool asNobody) {
             _exit(125);
         }
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        execl(BREN_USE_DIALOG, BREN_USE_DIALOG, shows, static_cast<char*>(nullptr));
+        execl(path, path, argument, static_cast<char*>(nullptr));
         _exit(127);
     }
+    return child;
+}
+
+// Runs the dialog program to its end: its exit code, -1 for a signal, -2 for a hang.
+int RunDialogProgram(const char* shows, bool asNobody) {
+    const pid_t child = StartProgram(BREN_USE_DIALOG, shows, asNobody);
     const auto deadline = std::chrono::steady_clock::now() + kDialogTimeout;
     int status = 0;
     while (waitpid(child, &status, WNOHANG) == 0) {
@@ -68,6 +78,15 @@ int RunDialogProgram(const char* shows, bool asNobody) {
         std::this_thread::sleep_for(10ms);
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Every file below the current folder with its content.
+std::map<fs::path, std::string> Snapshot() {
+    std::map<fs::path, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(".")) {
+        if (entry.is_regular_file()) files[entry.path()] = ReadBytes(entry.path());
+    }
+    return files;
 }
 
 void ExpectFileHolds(const fs::path& file, const std::string& expected) {
@@ -233,6 +252,22 @@ TEST_P(HostileFilesTest, DialogStaysUsableReportsFailuresAndLosesNothing) {
     EXPECT_EQ(seen.closedByOk, !hostile.saveFails);
     EXPECT_EQ(seen.closedByCancel, hostile.saveFails);
     hostile.checkFiles();
+}
+
+TEST_P(HostileFilesTest, ProgramStartsAndWritesNothingUntilOk) {
+    const HostileCase& hostile = GetParam();
+    if (hostile.asNobody && !IsRoot()) GTEST_SKIP() << "needs root to drop to user nobody";
+    hostile.prepare();
+    const auto before = Snapshot();
+
+    const pid_t program = StartProgram(BREN_CONFIG, nullptr, hostile.asNobody);
+    std::this_thread::sleep_for(kProgramGrace);
+    int status = 0;
+    const bool running = waitpid(program, &status, WNOHANG) == 0;
+    kill(program, SIGTERM);
+    waitpid(program, &status, 0);
+    EXPECT_TRUE(running) << "BrenConfig ended on its own with status " << status;
+    EXPECT_TRUE(Snapshot() == before) << "a file changed without OK";
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, HostileFilesTest, ::testing::ValuesIn(kCases),
