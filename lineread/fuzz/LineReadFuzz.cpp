@@ -42,8 +42,8 @@ void CheckTokens(const CLineRead& reader, std::uint32_t bufferSize) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    EnterFuzzScratch();
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    EnterFuzzScratch(argc, argv);
     return 0;
 }
 

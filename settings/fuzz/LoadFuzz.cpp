@@ -7,8 +7,8 @@
 #include "FuzzScratch.h"
 #include "GameSettings.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    EnterFuzzScratch();
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    EnterFuzzScratch(argc, argv);
     return 0;
 }
 

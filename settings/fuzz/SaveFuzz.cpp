@@ -147,8 +147,8 @@ void CheckReadBack(const GameSettings& record, const GameSettings& before,
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    EnterFuzzScratch();
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    EnterFuzzScratch(argc, argv);
     return 0;
 }
 
