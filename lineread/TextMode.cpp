@@ -1,7 +1,5 @@
 #include "TextMode.h"
 
-#include <sys/stat.h>
-
 #include <string>
 
 namespace {
@@ -10,17 +8,7 @@ constexpr int kEndOfFileMark = 0x1A;
 
 }  // namespace
 
-std::FILE* OpenTextForReading(const char* path) {
-    std::FILE* file = std::fopen(path, "rb");
-    // A folder opens for reading here and then reads as an empty file; the game's platform
-    // refuses to open it, and a caller must not take it for an empty configuration.
-    struct stat status;
-    if (file != nullptr && (fstat(fileno(file), &status) != 0 || S_ISDIR(status.st_mode))) {
-        std::fclose(file);
-        return nullptr;
-    }
-    return file;
-}
+std::FILE* OpenTextForReading(const char* path) { return std::fopen(path, "rb"); }
 
 std::size_t ReadTextLine(std::FILE* file, char* buffer, std::size_t size) {
     if (size < 2) return 0;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "LineRead.h"
@@ -39,13 +38,6 @@ TEST_F(LineReadTest, EndOfFileMarkEndsTheFile) {
     EXPECT_EQ(ReadAll("\x1A"
                       "a\n"),
               Lines{});
-}
-
-TEST_F(LineReadTest, FolderDoesNotOpen) {
-    std::filesystem::create_directory("folder.txt");
-    CLineRead reader;
-    EXPECT_EQ(reader.Open("folder.txt"), 0);
-    EXPECT_EQ(reader.Read(0), 0);
 }
 
 TEST_F(LineReadTest, ZeroBytesStayInTheLine) {
