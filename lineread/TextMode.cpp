@@ -1,5 +1,7 @@
 #include "TextMode.h"
 
+#include <sys/stat.h>
+
 #include <string>
 
 namespace {
@@ -8,7 +10,17 @@ constexpr int kEndOfFileMark = 0x1A;
 
 }  // namespace
 
-std::FILE* OpenTextForReading(const char* path) { return std::fopen(path, "rb"); }
+std::FILE* OpenTextForReading(const char* path) {
+    std::FILE* file = std::fopen(path, "rb");
+    // Some systems open a folder for reading and only fail the reads, which would pass for an
+    // empty file.
+    struct stat status;
+    if (file != nullptr && (fstat(fileno(file), &status) != 0 || S_ISDIR(status.st_mode))) {
+        std::fclose(file);
+        return nullptr;
+    }
+    return file;
+}
 
 std::size_t ReadTextLine(std::FILE* file, char* buffer, std::size_t size) {
     if (size < 2) return 0;

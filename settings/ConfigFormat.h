@@ -49,7 +49,7 @@ inline constexpr const char* kTriggerTemplates[kActionCount] = {
     "\tTrriger( TURN_RIGHT )\t= ( %d , '%s' )\t\t\t# \x89\xF1\x93\x5D\x81\x69\x89\x45\x81\x6A\n",
 };
 
-// Token 2 of a switch line and token 6 of a trigger line.
+// Where the values stand among the tokens of a settings line.
 inline constexpr int kSwitchValueToken = 2;
 inline constexpr int kJoyButtonToken = 6;
 inline constexpr int kKeyToken = 8;

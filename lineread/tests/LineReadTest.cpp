@@ -129,6 +129,12 @@ TEST_F(LineReadTest, MissingFileLeavesTheReaderIdle) {
     EXPECT_EQ(reader.Read(0), 1);
 }
 
+TEST_F(LineReadTest, FolderIsNoFile) {
+    std::filesystem::create_directory("folder.cfg");
+    CLineRead reader;
+    EXPECT_EQ(reader.Open("folder.cfg"), 0);
+}
+
 TEST_F(LineReadTest, StateRules) {
     WriteBytes("a.txt", "one\ntwo\n");
     CLineRead reader;

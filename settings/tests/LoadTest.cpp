@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ChildProcess.h"
 #include "GameSettings.h"
 #include "ScratchDir.h"
 
@@ -142,6 +143,22 @@ TEST(LoadFailures, MissingCityConfigFailsAfterReadingGameConfig) {
     GameSettings settings;
     EXPECT_EQ(settings.Load(), 0);
     EXPECT_EQ(settings.GetGdiText(), 1);
+}
+
+TEST(LoadFailures, UnreadableGameConfigFails) {
+    ScratchDir scratch;
+    if (!IsRoot()) GTEST_SKIP() << "needs root to drop to user nobody";
+    WriteBytes("Bren.cfg", "GDIText = TRUE\r\n");
+    WriteBytes("City.cfg", "");
+    GiveToNobody(scratch.Path(), std::filesystem::perms::owner_all);
+    GiveToNobody("Bren.cfg", std::filesystem::perms::owner_write);
+    GiveToNobody("City.cfg", std::filesystem::perms::owner_read);
+    GameSettings settings;
+    EXPECT_EQ(RunAsNobody([&] { return settings.Load() + 10 * settings.GetGdiText(); }), 0);
+    // An unreadable City.cfg fails the load after Bren.cfg was read.
+    std::filesystem::permissions("Bren.cfg", std::filesystem::perms::owner_read);
+    std::filesystem::permissions("City.cfg", std::filesystem::perms::owner_write);
+    EXPECT_EQ(RunAsNobody([&] { return settings.Load() + 10 * settings.GetGdiText(); }), 10);
 }
 
 TEST(KeyNames, EveryCodeRoundTrips) {

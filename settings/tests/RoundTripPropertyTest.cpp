@@ -302,4 +302,67 @@ TEST(RoundTripProperty, SaveThenLoadKeepsTheRecordAndEveryOtherByte) {
     }
 }
 
+// Bytes that matter to the reader, mixed with settings lines and plain bytes of every value.
+std::string GarbageFile(std::mt19937& random) {
+    static const std::string kPieces[] = {"\r",
+                                          "\n",
+                                          "\r\n",
+                                          "\x1A",
+                                          "'",
+                                          "#",
+                                          "\x83",
+                                          "\0"s,
+                                          " ",
+                                          "\x81\x5B",
+                                          "GDIText = TRUE\n",
+                                          "Trriger( SHOT ) = ( 3 , 'X' )\r\n"};
+    constexpr int kPieceCount = sizeof kPieces / sizeof kPieces[0];
+    std::uniform_int_distribution<int> piece(0, kPieceCount);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::string text;
+    for (int n = std::uniform_int_distribution<int>(0, 3000)(random); n > 0; --n) {
+        int which = piece(random);
+        text +=
+            which < kPieceCount ? kPieces[which] : std::string(1, static_cast<char>(byte(random)));
+    }
+    return text;
+}
+
+// What a text-mode read and write of a file leaves: line ends as CR LF, everything from the
+// first 0x1A on untouched, and a 0x1A that is the very last byte gone.
+std::string RewrittenAsText(const std::string& text) {
+    std::size_t mark = text.find('\x1A');
+    std::string read;
+    for (std::size_t i = 0; i < std::min(mark, text.size()); ++i) {
+        if (text[i] == '\r' && i + 1 < mark && text[i + 1] == '\n') continue;
+        if (text[i] == '\n') read += '\r';
+        read += text[i];
+    }
+    if (mark != std::string::npos && mark + 1 < text.size()) read += text.substr(mark);
+    return read;
+}
+
+TEST(RoundTripProperty, GarbageFilesAreRewrittenWithoutLoss) {
+    ScratchDir scratch;
+    for (int i = 0; i < kIterations; ++i) {
+        const unsigned seed = kFirstSeed + static_cast<unsigned>(i);
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 random(seed);
+        const std::string game = GarbageFile(random);
+        const std::string city = GarbageFile(random);
+        WriteBytes("Bren.cfg", game);
+        WriteBytes("City.cfg", city);
+
+        GameSettings settings;
+        ASSERT_EQ(settings.Save(), 1);
+        EXPECT_EQ(ReadBytes("City.cfg"), RewrittenAsText(city));
+        // Once rewritten, the file is what the rewrite produces: a second save changes nothing.
+        const std::string saved = ReadBytes("Bren.cfg");
+        ASSERT_EQ(settings.Save(), 1);
+        EXPECT_EQ(ReadBytes("Bren.cfg"), saved);
+        EXPECT_EQ(settings.Load(), 1);
+        if (HasFailure()) return;
+    }
+}
+
 }  // namespace
