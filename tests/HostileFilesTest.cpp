@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <random>
 #include <string>
 #include <thread>
@@ -230,6 +231,9 @@ const HostileCase kCases[] = {
          ExpectFileHolds("City.cfg", kCityConfig);
      }},
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const HostileCase& hostile, std::ostream* out) { *out << hostile.name; }
 
 class HostileFilesTest : public ::testing::TestWithParam<HostileCase> {
   protected:
