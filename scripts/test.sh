@@ -14,3 +14,10 @@ for preset in default sanitize x87 windows-x86 windows-x64; do
   echo "== $preset tests"
   ctest --preset "$preset" -j "$jobs"
 done
+
+# The fuzz targets, each for a bounded time under ASan + UBSan; a crash, leak or broken
+# invariant fails the run and leaves the input in build/fuzz.
+echo "== fuzz build and runs"
+cmake --preset fuzz
+cmake --build --preset fuzz -j "$jobs"
+ctest --preset fuzz
