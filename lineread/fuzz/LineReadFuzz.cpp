@@ -12,8 +12,8 @@
 namespace {
 
 constexpr std::uint32_t kSmallestBuffer = 2;
-// Every larger buffer holds the longest input whole and behaves like this one; larger sizes
-// would only slow each token down (the scratch block is cleared per token).
+// Every larger buffer holds the longest input whole and behaves like this one, so larger sizes
+// would only spend the fuzzer's time on the same paths.
 constexpr std::uint32_t kBufferSizes = 8192;
 constexpr char kInputName[] = "input.cfg";
 
