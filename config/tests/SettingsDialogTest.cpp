@@ -20,6 +20,25 @@ using SettingsDialogTest = SettingsDialogFixture;
 
 void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 
+// The fifteen values a save left in the files, per action in record order, switches in record
+// order (fullScreen first).
+struct SavedRecord {
+    int joyButtons[kActionCount];
+    int keys[kActionCount];
+    int switches[5];
+};
+
+void ExpectSaved(const SavedRecord& expected) {
+    const GameSettings saved = LoadedSettings();
+    for (int action = 0; action < kActionCount; ++action) {
+        EXPECT_EQ(saved.GetJoyButton(Action(action)), expected.joyButtons[action]) << action;
+        EXPECT_EQ(saved.GetKey(Action(action)), expected.keys[action]) << action;
+    }
+    const int switches[] = {saved.GetFullScreen(), saved.GetStencilDepth16bit(),
+                            saved.GetForce16bit(), saved.GetGdiText(), saved.GetBulletCase()};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(switches[i], expected.switches[i]) << i;
+}
+
 struct ColumnCase {
     const char* caption;
     const char* joystick;
@@ -115,18 +134,7 @@ TEST_F(SettingsDialogTest, RestoreDefaultsShowsTheBuiltInSettingsAndOkSavesThem)
 
     Click(dialog->Control(kOkId));
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
-    const GameSettings saved = LoadedSettings();
-    const int joyButtons[] = {0, 1, 6, 5, 4};
-    const int keys[] = {25, 23, 3, 18, 0};
-    for (int action = 0; action < kActionCount; ++action) {
-        EXPECT_EQ(saved.GetJoyButton(Action(action)), joyButtons[action]) << action;
-        EXPECT_EQ(saved.GetKey(Action(action)), keys[action]) << action;
-    }
-    EXPECT_EQ(saved.GetFullScreen(), 1);
-    EXPECT_EQ(saved.GetStencilDepth16bit(), 0);
-    EXPECT_EQ(saved.GetForce16bit(), 0);
-    EXPECT_EQ(saved.GetGdiText(), 0);
-    EXPECT_EQ(saved.GetBulletCase(), 1);
+    ExpectSaved({{0, 1, 6, 5, 4}, {25, 23, 3, 18, 0}, {1, 0, 0, 0, 1}});
     EXPECT_TRUE(answerer.messages.empty());
 }
 
@@ -158,18 +166,7 @@ TEST_P(ConfirmTest, OkSavesExactlyWhatIsShown) {
 
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_FALSE(dialog->isVisible());
-    const GameSettings saved = LoadedSettings();
-    const int joyButtons[] = {3, 7, 0, 5, 4};
-    const int keys[] = {16, 27, 29, 18, 29};
-    for (int action = 0; action < kActionCount; ++action) {
-        EXPECT_EQ(saved.GetJoyButton(Action(action)), joyButtons[action]) << action;
-        EXPECT_EQ(saved.GetKey(Action(action)), keys[action]) << action;
-    }
-    EXPECT_EQ(saved.GetFullScreen(), 0);
-    EXPECT_EQ(saved.GetStencilDepth16bit(), 1);
-    EXPECT_EQ(saved.GetForce16bit(), 1);
-    EXPECT_EQ(saved.GetGdiText(), 0);
-    EXPECT_EQ(saved.GetBulletCase(), 0);
+    ExpectSaved({{3, 7, 0, 5, 4}, {16, 27, 29, 18, 29}, {0, 1, 1, 0, 0}});
     EXPECT_TRUE(answerer.messages.empty());
 }
 
