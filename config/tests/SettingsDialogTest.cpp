@@ -45,7 +45,21 @@ struct ColumnCase {
     const char* key;
 };
 
-TEST_F(SettingsDialogTest, LoadShowsEachBindingUnderItsColumnWithTheTurningColumnsCrossed) {
+class ColumnsTest : public SettingsDialogFixture {
+  protected:
+    // Each column, found by its caption, shows this joystick button and key.
+    void ExpectColumns(const ColumnCase (&columns)[kActionCount]) {
+        for (const ColumnCase& column : columns) {
+            SCOPED_TRACE(column.caption);
+            const auto [joystick, key] = ColumnUnder(QString::fromUtf8(column.caption));
+            ASSERT_TRUE(joystick && key);
+            EXPECT_EQ(joystick->currentText(), QString::fromUtf8(column.joystick));
+            EXPECT_EQ(key->currentText(), QString::fromUtf8(column.key));
+        }
+    }
+};
+
+TEST_F(ColumnsTest, LoadShowsEachBindingUnderItsColumnWithTheTurningColumnsCrossed) {
     WriteGameFiles(kEveryValueSet);
     Open();
 
@@ -56,13 +70,7 @@ TEST_F(SettingsDialogTest, LoadShowsEachBindingUnderItsColumnWithTheTurningColum
                                   {"カメラ位置制御", "31", "SPACE"},
                                   {"左旋回", "4", "A"},
                                   {"右旋回", "5", "S"}};
-    for (const ColumnCase& column : columns) {
-        SCOPED_TRACE(column.caption);
-        const auto [joystick, key] = ColumnUnder(QString::fromUtf8(column.caption));
-        ASSERT_TRUE(joystick && key);
-        EXPECT_EQ(joystick->currentText(), QString::fromUtf8(column.joystick));
-        EXPECT_EQ(key->currentText(), QString::fromUtf8(column.key));
-    }
+    ExpectColumns(columns);
     EXPECT_TRUE(Checked(1003));
     EXPECT_FALSE(Checked(1004));
     EXPECT_TRUE(Checked(1005));
@@ -112,7 +120,7 @@ TEST_F(SettingsDialogTest, ValueOutsideItsListShowsNoSelectionAndOkPassesMinusOn
     EXPECT_EQ(saved.GetJoyButton(JUMP), 7);
 }
 
-TEST_F(SettingsDialogTest, RestoreDefaultsShowsTheBuiltInSettingsAndOkSavesThem) {
+TEST_F(ColumnsTest, RestoreDefaultsShowsTheBuiltInSettingsAndOkSavesThem) {
     WriteGameFiles(kEveryValueSet);
     Open();
     Click(dialog->Control(1021));
@@ -122,13 +130,7 @@ TEST_F(SettingsDialogTest, RestoreDefaultsShowsTheBuiltInSettingsAndOkSavesThem)
                                   {"カメラ位置制御", "6", "D"},
                                   {"左旋回", "4", "A"},
                                   {"右旋回", "5", "S"}};
-    for (const ColumnCase& column : columns) {
-        SCOPED_TRACE(column.caption);
-        const auto [joystick, key] = ColumnUnder(QString::fromUtf8(column.caption));
-        ASSERT_TRUE(joystick && key);
-        EXPECT_EQ(joystick->currentText(), QString::fromUtf8(column.joystick));
-        EXPECT_EQ(key->currentText(), QString::fromUtf8(column.key));
-    }
+    ExpectColumns(columns);
     const bool expectedBoxes[] = {true, false, false, false, true};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(Checked(kCheckBoxes[i]), expectedBoxes[i]) << i;
 
