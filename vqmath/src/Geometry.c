@@ -2,10 +2,12 @@
 
 #include <math.h>
 
+#include "Precision.h"
+
 void Vec3Normalize(VqVector* v) {
-    const double x = v->x, y = v->y, z = v->z;
-    const double length = sqrt(x * x + y * y + z * z);
-    if (length == 0.0) {
+    const Intermediate x = v->x, y = v->y, z = v->z;
+    const Intermediate length = SquareRoot(x * x + y * y + z * z);
+    if (length == 0) {
         return;
     }
     v->x = (float)(x / length);
