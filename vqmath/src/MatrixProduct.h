@@ -11,15 +11,13 @@
 #if VQ_SINGLE_INTERMEDIATES
 /* One row of b per register: row i of the product is a[4i]*b0 + ... + a[4i+3]*b3 with each
    element of a broadcast, so every lane sums its four terms in the defined order. */
-typedef float Row __attribute__((vector_size(16)));
-
-static inline Row LoadRow(const float* elements) {
-    Row row;
+static inline Lanes LoadRow(const float* elements) {
+    Lanes row;
     memcpy(&row, elements, sizeof row);
     return row;
 }
 
-static inline Row ProductRow(const float* left, Row b0, Row b1, Row b2, Row b3) {
+static inline Lanes ProductRow(const float* left, Lanes b0, Lanes b1, Lanes b2, Lanes b3) {
     return ((left[0] * b0 + left[1] * b1) + left[2] * b2) + left[3] * b3;
 }
 #endif
@@ -27,10 +25,11 @@ static inline Row ProductRow(const float* left, Row b0, Row b1, Row b2, Row b3) 
 /* out = a * b, complete before out is written, so out may be a or b. */
 static inline void MultiplyInto(VqMatrix* out, const float a[16], const VqMatrix* b) {
 #if VQ_SINGLE_INTERMEDIATES
-    const Row b0 = LoadRow(&b->m[0]), b1 = LoadRow(&b->m[4]), b2 = LoadRow(&b->m[8]),
-              b3 = LoadRow(&b->m[12]);
-    const Row product[4] = {ProductRow(&a[0], b0, b1, b2, b3), ProductRow(&a[4], b0, b1, b2, b3),
-                            ProductRow(&a[8], b0, b1, b2, b3), ProductRow(&a[12], b0, b1, b2, b3)};
+    const Lanes b0 = LoadRow(&b->m[0]), b1 = LoadRow(&b->m[4]), b2 = LoadRow(&b->m[8]),
+                b3 = LoadRow(&b->m[12]);
+    const Lanes product[4] = {ProductRow(&a[0], b0, b1, b2, b3), ProductRow(&a[4], b0, b1, b2, b3),
+                              ProductRow(&a[8], b0, b1, b2, b3),
+                              ProductRow(&a[12], b0, b1, b2, b3)};
     memcpy(out->m, product, sizeof product);
 #else
     VqMatrix product;

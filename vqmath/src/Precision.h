@@ -13,6 +13,9 @@
 #if FLT_EVAL_METHOD == 0
 #define VQ_SINGLE_INTERMEDIATES 1
 typedef float Intermediate;
+/* Four floats in one register: a quaternion, or a matrix row. */
+typedef float Lanes __attribute__((vector_size(16)));
+typedef int LaneIndices __attribute__((vector_size(16)));
 #else
 #define VQ_SINGLE_INTERMEDIATES 0
 typedef double Intermediate;

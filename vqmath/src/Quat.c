@@ -1,4 +1,6 @@
+#include <limits.h>
 #include <math.h>
+#include <string.h>
 
 #include "Precision.h"
 #include "VqMath.h"
@@ -85,12 +87,33 @@ VqQuat* VqQuatDivideReal(VqQuat* out, const VqQuat* q, float s) {
 }
 
 VqQuat* VqQuatMulti(VqQuat* out, const VqQuat* a, const VqQuat* b) {
-    const Intermediate ax = a->x, ay = a->y, az = a->z, aw = a->w;
-    const Intermediate bx = b->x, by = b->y, bz = b->z, bw = b->w;
+#if VQ_SINGLE_INTERMEDIATES
+    /* All four components at once, lanes x, y, z, w: each lane sums its own four products in the
+       defined order, every factor picked from a or from b alone. Where a lane subtracts a
+       product, one factor is negated first: x - p*q is x + (-p)*q exactly in every rounding
+       mode. */
+    Lanes l, r;
+    memcpy(&l, a, sizeof l);
+    memcpy(&r, b, sizeof r);
+    const LaneIndices signW = {0, 0, 0, INT_MIN};
+#define VQ_PICK(v, i, j, k, n) __builtin_shuffle(v, (LaneIndices){i, j, k, n})
+    const Lanes first = l * VQ_PICK(r, 3, 3, 3, 3);
+    const Lanes second =
+        VQ_PICK(r, 0, 1, 2, 0) * (Lanes)((LaneIndices)VQ_PICK(l, 3, 3, 3, 0) ^ signW);
+    const Lanes third =
+        (Lanes)((LaneIndices)VQ_PICK(l, 1, 2, 0, 1) ^ signW) * VQ_PICK(r, 2, 0, 1, 1);
+    const Lanes fourth = VQ_PICK(l, 2, 0, 1, 2) * VQ_PICK(r, 1, 2, 0, 2);
+#undef VQ_PICK
+    const Lanes product = ((first + second) + third) - fourth;
+    memcpy(out, &product, sizeof product);
+#else
+    const double ax = a->x, ay = a->y, az = a->z, aw = a->w;
+    const double bx = b->x, by = b->y, bz = b->z, bw = b->w;
     out->w = (float)(((aw * bw - ax * bx) - ay * by) - az * bz);
     out->x = (float)(((ax * bw + bx * aw) + ay * bz) - by * az);
     out->y = (float)(((ay * bw + by * aw) + az * bx) - bz * ax);
     out->z = (float)(((az * bw + bz * aw) + by * ax) - ay * bx);
+#endif
     return out;
 }
 

@@ -1,26 +1,66 @@
+#include <string.h>
+
 #include "Precision.h"
 #include "VqMath.h"
 
+#if VQ_SINGLE_INTERMEDIATES
+#define VQ_PICK(v, i, j, k, n) __builtin_shuffle(v, (LaneIndices){i, j, k, n})
+#define VQ_MERGE(u, v, i, j, k, n) __builtin_shuffle(u, v, (LaneIndices){i, j, k, n})
+
+/* The nine products three lanes at a time; lane 3 repeats a product that is needed anyway, so it
+   raises no flag of its own, and is then cleared to give the zero column. Each row is gathered
+   from the lanes that hold its elements. */
+VqMatrix* VqQuatToMatrix(VqMatrix* out, const VqQuat* q) {
+    Lanes c;
+    memcpy(&c, q, sizeof c);
+    const Lanes squares = c * c;
+    const float norm = ((squares[3] + squares[0]) + squares[1]) + squares[2];
+    /* Scaling by 2 / norm makes any non-zero quaternion a pure rotation. */
+    const float f = norm > 0.0f ? 2.0f / norm : 0.0f;
+    const Lanes mixed = (c * VQ_PICK(c, 1, 2, 0, 3)) * f;                       /* xy, yz, xz */
+    const Lanes turned = (VQ_PICK(c, 3, 3, 3, 3) * VQ_PICK(c, 2, 0, 1, 3)) * f; /* wz, wx, wy */
+    const Lanes ones = {1.0f, 1.0f, 1.0f, 1.0f};
+    const LaneIndices clearW = {-1, -1, -1, 0};
+    /* 1 - (zz + yy), 1 - (zz + xx), 1 - (xx + yy): the squares are picked before the scaling,
+       off the path that waits for the division. */
+    const Lanes d = (Lanes)((LaneIndices)(ones - (VQ_PICK(squares, 2, 2, 0, 3) * f +
+                                                  VQ_PICK(squares, 1, 0, 1, 3) * f)) &
+                            clearW);
+    const Lanes p = (Lanes)((LaneIndices)(mixed + turned) & clearW); /* xy + wz, yz + wx, xz + wy */
+    const Lanes m = (Lanes)((LaneIndices)(mixed - turned) & clearW); /* xy - wz, yz - wx, xz - wy */
+    const Lanes rows[4] = {
+        VQ_MERGE(VQ_MERGE(d, p, 0, 4, 1, 5), m, 0, 1, 6, 7),
+        VQ_MERGE(VQ_MERGE(m, d, 0, 4, 1, 5), p, 0, 3, 5, 7),
+        VQ_MERGE(VQ_MERGE(p, m, 2, 2, 5, 5), d, 0, 2, 6, 7),
+        {0.0f, 0.0f, 0.0f, 1.0f},
+    };
+    memcpy(out->m, rows, sizeof rows);
+    return out;
+}
+
+#undef VQ_MERGE
+#undef VQ_PICK
+#else
 VqMatrix* VqQuatToMatrix(VqMatrix* out, const VqQuat* q) {
     const float norm = VqQuatGetNorm(q);
     /* Scaling by 2 / norm makes any non-zero quaternion a pure rotation. */
-    const Intermediate f = norm > 0.0f ? (float)((Intermediate)2 / norm) : 0.0f;
-    const Intermediate x = q->x, y = q->y, z = q->z, w = q->w;
-    const Intermediate xx = (float)(x * x * f), yy = (float)(y * y * f), zz = (float)(z * z * f);
-    const Intermediate xy = (float)(x * y * f), xz = (float)(z * x * f), yz = (float)(z * y * f);
-    const Intermediate wx = (float)(w * x * f), wy = (float)(w * y * f), wz = (float)(z * w * f);
+    const double f = norm > 0.0f ? (float)(2.0 / norm) : 0.0f;
+    const double x = q->x, y = q->y, z = q->z, w = q->w;
+    const double xx = (float)(x * x * f), yy = (float)(y * y * f), zz = (float)(z * z * f);
+    const double xy = (float)(x * y * f), xz = (float)(z * x * f), yz = (float)(z * y * f);
+    const double wx = (float)(w * x * f), wy = (float)(w * y * f), wz = (float)(z * w * f);
     const VqMatrix rotation = {{
-        (float)(1.0f - (zz + yy)),
+        (float)(1.0 - (zz + yy)),
         (float)(xy + wz),
         (float)(xz - wy),
         0.0f,
         (float)(xy - wz),
-        (float)(1.0f - (zz + xx)),
+        (float)(1.0 - (zz + xx)),
         (float)(wx + yz),
         0.0f,
         (float)(wy + xz),
         (float)(yz - wx),
-        (float)(1.0f - (xx + yy)),
+        (float)(1.0 - (xx + yy)),
         0.0f,
         0.0f,
         0.0f,
@@ -30,6 +70,8 @@ VqMatrix* VqQuatToMatrix(VqMatrix* out, const VqQuat* q) {
     *out = rotation;
     return out;
 }
+
+#endif
 
 /* The largest diagonal element picks the component that the square root gives, so that the
    divisor is far from zero. */

@@ -6,10 +6,9 @@ VqVector* VqCalcReflect(const VqVector* v, const VqVector* n, VqVector* out) {
     const VqVector in = *v, normal = *n;
     const float d = (float)((Intermediate)in.x * normal.x + (Intermediate)in.y * normal.y +
                             (Intermediate)in.z * normal.z);
-    out->x = (float)(in.x - (Intermediate)2 * normal.x * d);
-    out->y = (float)(in.y - (Intermediate)2 * normal.y * d);
-    out->z = (float)(in.z - (Intermediate)2 * normal.z * d);
-    Vec3Normalize(out);
+    StoreUnit(out, (float)(in.x - (Intermediate)2 * normal.x * d),
+              (float)(in.y - (Intermediate)2 * normal.y * d),
+              (float)(in.z - (Intermediate)2 * normal.z * d));
     return out;
 }
 
