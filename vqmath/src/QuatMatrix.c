@@ -1,3 +1,4 @@
+#include <float.h>
 #include <string.h>
 
 #include "Precision.h"
@@ -7,30 +8,33 @@
 #define VQ_PICK(v, i, j, k, n) __builtin_shuffle(v, (LaneIndices){i, j, k, n})
 #define VQ_MERGE(u, v, i, j, k, n) __builtin_shuffle(u, v, (LaneIndices){i, j, k, n})
 
-/* The nine products three lanes at a time; lane 3 repeats a product that is needed anyway, so it
-   raises no flag of its own, and is then cleared to give the zero column. Each row is gathered
-   from the lanes that hold its elements. */
+/* The nine products three lanes at a time, and each row gathered from the lanes that hold its
+   elements. Lane 3 of every product is -0 (scaled by the -0 in lane 3 of f), so lane 3 of the
+   diagonal is 0 - (-0 + -0) = +0 in every rounding mode and gives the zero column; only an
+   infinite or NaN component can spoil that, and then it is cleared. */
 VqMatrix* VqQuatToMatrix(VqMatrix* out, const VqQuat* q) {
     Lanes c;
     memcpy(&c, q, sizeof c);
     const Lanes squares = c * c;
-    const float norm = ((squares[3] + squares[0]) + squares[1]) + squares[2];
+    const Lanes norm = ((VQ_PICK(squares, 3, 3, 3, 3) + VQ_PICK(squares, 0, 0, 0, 0)) +
+                        VQ_PICK(squares, 1, 1, 1, 1)) +
+                       VQ_PICK(squares, 2, 2, 2, 2);
     /* Scaling by 2 / norm makes any non-zero quaternion a pure rotation. */
-    const float f = norm > 0.0f ? 2.0f / norm : 0.0f;
+    const Lanes twos = {2.0f, 2.0f, 2.0f, -0.0f}, none = {0.0f, 0.0f, 0.0f, -0.0f};
+    const Lanes f = norm[0] > 0.0f ? twos / norm : none;
     const Lanes mixed = (c * VQ_PICK(c, 1, 2, 0, 3)) * f;                       /* xy, yz, xz */
     const Lanes turned = (VQ_PICK(c, 3, 3, 3, 3) * VQ_PICK(c, 2, 0, 1, 3)) * f; /* wz, wx, wy */
-    const Lanes ones = {1.0f, 1.0f, 1.0f, 1.0f};
-    const LaneIndices clearW = {-1, -1, -1, 0};
-    /* 1 - (zz + yy), 1 - (zz + xx), 1 - (xx + yy): the squares are picked before the scaling,
-       off the path that waits for the division. */
-    const Lanes d = (Lanes)((LaneIndices)(ones - (VQ_PICK(squares, 2, 2, 0, 3) * f +
-                                                  VQ_PICK(squares, 1, 0, 1, 3) * f)) &
-                            clearW);
-    const Lanes p = (Lanes)((LaneIndices)(mixed + turned) & clearW); /* xy + wz, yz + wx, xz + wy */
-    const Lanes m = (Lanes)((LaneIndices)(mixed - turned) & clearW); /* xy - wz, yz - wx, xz - wy */
+    /* 1 - (zz + yy), 1 - (zz + xx), 1 - (xx + yy) */
+    const Lanes ones = {1.0f, 1.0f, 1.0f, 0.0f};
+    Lanes d = ones - (VQ_PICK(squares, 2, 2, 0, 3) * f + VQ_PICK(squares, 1, 0, 1, 3) * f);
+    if (!(norm[0] <= FLT_MAX)) {
+        d = (Lanes)((LaneIndices)d & (LaneIndices){-1, -1, -1, 0});
+    }
+    const Lanes p = mixed + turned; /* xy + wz, yz + wx, xz + wy */
+    const Lanes m = mixed - turned; /* xy - wz, yz - wx, xz - wy */
     const Lanes rows[4] = {
-        VQ_MERGE(VQ_MERGE(d, p, 0, 4, 1, 5), m, 0, 1, 6, 7),
-        VQ_MERGE(VQ_MERGE(m, d, 0, 4, 1, 5), p, 0, 3, 5, 7),
+        VQ_MERGE(VQ_MERGE(d, p, 0, 4, 1, 5), VQ_MERGE(m, d, 2, 6, 3, 7), 0, 1, 4, 7),
+        VQ_MERGE(VQ_MERGE(m, d, 0, 4, 1, 5), VQ_MERGE(p, d, 1, 1, 7, 7), 0, 3, 4, 6),
         VQ_MERGE(VQ_MERGE(p, m, 2, 2, 5, 5), d, 0, 2, 6, 7),
         {0.0f, 0.0f, 0.0f, 1.0f},
     };

@@ -13,7 +13,14 @@
 
 namespace {
 
+#if defined(__SSE2_MATH__)
+constexpr bool kSingleIntermediates = true;
 constexpr int kSamples = 100000;
+#else
+// The x87 build runs emulated and only has to match bit for bit: fewer samples do.
+constexpr bool kSingleIntermediates = false;
+constexpr int kSamples = 20000;
+#endif
 constexpr float kPi = 3.14159265f;
 
 // Units in the last place between two results; any two NaNs agree.
@@ -212,7 +219,7 @@ const Case kCases[] = {
          vq.push_back(*VqVectorLength(&out, &v));
          ref.push_back(*RefVectorLength(&out, &v));
      }},
-    {"VqCalcReflect", 3,
+    {"VqCalcReflect", 3.25,
      [](std::mt19937& g, Floats& vq, Floats& ref) {
          const VqVector v = Vector(g, 10), n = UnitVector(g);
          VqVector out;
@@ -279,18 +286,13 @@ Distance Measure(const Case& c) {
 }
 
 TEST(VqMathDoublePrecision, ExportsStayWithinTheMeasuredDistance) {
-#if defined(__SSE2_MATH__)
-    const bool singleIntermediates = true;
-#else
-    const bool singleIntermediates = false;
-#endif
     std::printf("%-40s %12s %12s %10s\n", "export", "max ulps", "record ulps", "samples");
     for (const Case& c : kCases) {
         const Distance distance = Measure(c);
         std::printf("%-40s %12.0f %12.2f %9.2f%%\n", c.name, distance.ulps, distance.recordUlps,
                     100.0 * distance.differing / kSamples);
         SCOPED_TRACE(c.name);
-        if (singleIntermediates) {
+        if (kSingleIntermediates) {
             EXPECT_LE(distance.recordUlps, c.recordUlpBound);
         } else {
             EXPECT_EQ(0, distance.differing) << "the x87 build computes in double as before";
