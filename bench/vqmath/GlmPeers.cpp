@@ -56,6 +56,11 @@ VqMatrix* GlmQuatToMatrix(VqMatrix* out, const VqQuat* q) {
     return out;
 }
 
+VqMatrix* GlmQuatToMatrixNormalised(VqMatrix* out, const VqQuat* q) {
+    As<glm::mat4>(*out) = glm::mat4_cast(glm::normalize(As<glm::quat>(*q)));
+    return out;
+}
+
 VqQuat* GlmMatrixToQuat(VqQuat* out, const VqMatrix* m) {
     As<glm::quat>(*out) = glm::quat_cast(As<glm::mat4>(*m));
     return out;

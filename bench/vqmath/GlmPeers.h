@@ -22,6 +22,8 @@ GLM_PEER void GlmMatrixTranslateFull(VqMatrix* m, float x, float y, float z);
 GLM_PEER VqQuat* GlmQuatMulti(VqQuat* out, const VqQuat* a, const VqQuat* b);
 // glm assumes a unit quaternion; VqQuatToMatrix scales by 2 / norm for any quaternion.
 GLM_PEER VqMatrix* GlmQuatToMatrix(VqMatrix* out, const VqQuat* q);
+// The rotation of any quaternion, as VqQuatToMatrix gives it: glm normalises first.
+GLM_PEER VqMatrix* GlmQuatToMatrixNormalised(VqMatrix* out, const VqQuat* q);
 GLM_PEER VqQuat* GlmMatrixToQuat(VqQuat* out, const VqMatrix* m);
 GLM_PEER float* GlmVectorLength(float* out, const VqVector* v);
 GLM_PEER VqVector* GlmCalcReflect(const VqVector* v, const VqVector* n, VqVector* out);

@@ -91,14 +91,17 @@ Subject QuatMulti() {
             }};
 }
 
-Subject QuatToMatrix() {
-    return {"VqQuatToMatrix", Timing(VqQuatToMatrix, &outMatrix, &kQ),
-            Timing(GlmQuatToMatrix, &outMatrix, &kQ), [] {
-                VqMatrix vq, peer;
+using ToMatrix = VqMatrix* (*)(VqMatrix*, const VqQuat*);
+
+Subject QuatToMatrix(const char* name, ToMatrix peer, bool goal) {
+    return {name, Timing(VqQuatToMatrix, &outMatrix, &kQ), Timing(peer, &outMatrix, &kQ),
+            [peer] {
+                VqMatrix vq, glm;
                 VqQuatToMatrix(&vq, &kQ);
-                GlmQuatToMatrix(&peer, &kQ);
-                return Agree(Floats(vq), Floats(peer), 16);
-            }};
+                peer(&glm, &kQ);
+                return Agree(Floats(vq), Floats(glm), 16);
+            },
+            goal};
 }
 
 Subject MatrixToQuat() {
@@ -148,15 +151,17 @@ Subject MatrixGetRot() {
 }  // namespace
 
 std::vector<Subject> MakeSubjects() {
-    // The translate and rotate exports compute the whole product; glm's shortcut, which computes
-    // only the rows that change, is shown beside the peer that computes the same result.
+    // The translate and rotate exports compute the whole product, and VqQuatToMatrix the rotation
+    // of any quaternion; glm's shortcuts (only the rows that change, a unit quaternion assumed)
+    // are shown beside the peer that computes the same result.
     return {MatrixMulti(),
             MatrixRotateAxis("VqMatrixRotateAxis", GlmMatrixRotateAxisFull, true),
             MatrixRotateAxis("VqMatrixRotateAxis:rows", GlmMatrixRotateAxis, false),
             MatrixTranslate("VqMatrixTranslate", GlmMatrixTranslateFull, true),
             MatrixTranslate("VqMatrixTranslate:row", GlmMatrixTranslate, false),
             QuatMulti(),
-            QuatToMatrix(),
+            QuatToMatrix("VqQuatToMatrix", GlmQuatToMatrixNormalised, true),
+            QuatToMatrix("VqQuatToMatrix:unit", GlmQuatToMatrix, false),
             MatrixToQuat(),
             VectorLength(),
             CalcReflect(),

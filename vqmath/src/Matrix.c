@@ -15,9 +15,7 @@ VqMatrix* VqMatrixUnit(VqMatrix* m) {
     return m;
 }
 
-void VqMatrixMulti(VqMatrix* out, const VqMatrix* a, const VqMatrix* b) {
-    MultiplyInto(out, a->m, b);
-}
+void VqMatrixMulti(VqMatrix* out, const VqMatrix* a, const VqMatrix* b) { MultiplyInto(out, a, b); }
 
 VqMatrix* VqMatrixFromVector(VqMatrix* out, VqVector* axisX, VqVector* axisY, VqVector* axisZ,
                              const VqVector* pos) {

@@ -12,7 +12,7 @@ void VqMatrixTranslate(VqMatrix* m, float x, float y, float z) {
         0.0f, 0.0f, 1.0f, 0.0f,  //
         x, y, z, 1.0f,           //
     }};
-    MultiplyInto(m, translation.m, m);
+    ApplyFactor(m, &translation);
 }
 
 void VqMatrixTranslateEx(VqMatrix* m, const VqVector* v) { VqMatrixTranslate(m, v->x, v->y, v->z); }
@@ -40,7 +40,7 @@ void VqMatrixRotateAxis(VqMatrix* m, const VqVector* axis, float angle) {
         0.0f,
         1.0f,
     }};
-    MultiplyInto(m, rotation.m, m);
+    ApplyFactor(m, &rotation);
 }
 
 void VqMatrixRotateX(VqMatrix* m, float angle) {

@@ -96,14 +96,12 @@ VqQuat* VqQuatMulti(VqQuat* out, const VqQuat* a, const VqQuat* b) {
     memcpy(&l, a, sizeof l);
     memcpy(&r, b, sizeof r);
     const LaneIndices signW = {0, 0, 0, INT_MIN};
-#define VQ_PICK(v, i, j, k, n) __builtin_shuffle(v, (LaneIndices){i, j, k, n})
     const Lanes first = l * VQ_PICK(r, 3, 3, 3, 3);
     const Lanes second =
         VQ_PICK(r, 0, 1, 2, 0) * (Lanes)((LaneIndices)VQ_PICK(l, 3, 3, 3, 0) ^ signW);
     const Lanes third =
         (Lanes)((LaneIndices)VQ_PICK(l, 1, 2, 0, 1) ^ signW) * VQ_PICK(r, 2, 0, 1, 1);
     const Lanes fourth = VQ_PICK(l, 2, 0, 1, 2) * VQ_PICK(r, 1, 2, 0, 2);
-#undef VQ_PICK
     const Lanes product = ((first + second) + third) - fourth;
     memcpy(out, &product, sizeof product);
 #else

@@ -5,7 +5,6 @@
 #include "VqMath.h"
 
 #if VQ_SINGLE_INTERMEDIATES
-#define VQ_PICK(v, i, j, k, n) __builtin_shuffle(v, (LaneIndices){i, j, k, n})
 #define VQ_MERGE(u, v, i, j, k, n) __builtin_shuffle(u, v, (LaneIndices){i, j, k, n})
 
 /* The nine products three lanes at a time, and each row gathered from the lanes that hold its
@@ -43,7 +42,6 @@ VqMatrix* VqQuatToMatrix(VqMatrix* out, const VqQuat* q) {
 }
 
 #undef VQ_MERGE
-#undef VQ_PICK
 #else
 VqMatrix* VqQuatToMatrix(VqMatrix* out, const VqQuat* q) {
     const float norm = VqQuatGetNorm(q);
