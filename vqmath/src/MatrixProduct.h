@@ -17,30 +17,30 @@ static inline Lanes LoadRow(const float* elements) {
     return row;
 }
 
+/* Row i of the product, the elements of row i of a broadcast from a register that holds them */
 static inline Lanes ProductRow(Lanes left, Lanes b0, Lanes b1, Lanes b2, Lanes b3) {
     return ((VQ_PICK(left, 0, 0, 0, 0) * b0 + VQ_PICK(left, 1, 1, 1, 1) * b1) +
             VQ_PICK(left, 2, 2, 2, 2) * b2) +
            VQ_PICK(left, 3, 3, 3, 3) * b3;
 }
-#endif
 
-#if VQ_SINGLE_INTERMEDIATES
-/* out = a * b for a given by its rows, complete before out is written, so out may be b. */
-static inline void MultiplyRowsInto(VqMatrix* out, Lanes a0, Lanes a1, Lanes a2, Lanes a3,
-                                    const VqMatrix* b) {
-    const Lanes b0 = LoadRow(&b->m[0]), b1 = LoadRow(&b->m[4]), b2 = LoadRow(&b->m[8]),
-                b3 = LoadRow(&b->m[12]);
-    const Lanes product[4] = {ProductRow(a0, b0, b1, b2, b3), ProductRow(a1, b0, b1, b2, b3),
-                              ProductRow(a2, b0, b1, b2, b3), ProductRow(a3, b0, b1, b2, b3)};
-    memcpy(out->m, product, sizeof product);
+/* ... or from elements just computed, each in a register of its own. */
+static inline Lanes ProductRowOfElements(const float* left, Lanes b0, Lanes b1, Lanes b2,
+                                         Lanes b3) {
+    return ((left[0] * b0 + left[1] * b1) + left[2] * b2) + left[3] * b3;
 }
 #endif
 
 /* out = a * b, complete before out is written, so out may be a or b. */
 static inline void MultiplyInto(VqMatrix* out, const VqMatrix* a, const VqMatrix* b) {
 #if VQ_SINGLE_INTERMEDIATES
-    MultiplyRowsInto(out, LoadRow(&a->m[0]), LoadRow(&a->m[4]), LoadRow(&a->m[8]),
-                     LoadRow(&a->m[12]), b);
+    const Lanes b0 = LoadRow(&b->m[0]), b1 = LoadRow(&b->m[4]), b2 = LoadRow(&b->m[8]),
+                b3 = LoadRow(&b->m[12]);
+    const Lanes product[4] = {ProductRow(LoadRow(&a->m[0]), b0, b1, b2, b3),
+                              ProductRow(LoadRow(&a->m[4]), b0, b1, b2, b3),
+                              ProductRow(LoadRow(&a->m[8]), b0, b1, b2, b3),
+                              ProductRow(LoadRow(&a->m[12]), b0, b1, b2, b3)};
+    memcpy(out->m, product, sizeof product);
 #else
     VqMatrix product;
     for (int i = 0; i < 4; ++i) {
@@ -56,13 +56,17 @@ static inline void MultiplyInto(VqMatrix* out, const VqMatrix* a, const VqMatrix
 #endif
 }
 
-/* m = factor * m, for a factor just built in a temporary: its rows are put together in
-   registers rather than stored and loaded back. */
+/* m = factor * m, for a factor just built in a temporary: its elements are broadcast from the
+   registers that computed them, not stored and loaded back. */
 static inline void ApplyFactor(VqMatrix* m, const VqMatrix* factor) {
 #if VQ_SINGLE_INTERMEDIATES
     const float* f = factor->m;
-    MultiplyRowsInto(m, (Lanes){f[0], f[1], f[2], f[3]}, (Lanes){f[4], f[5], f[6], f[7]},
-                     (Lanes){f[8], f[9], f[10], f[11]}, (Lanes){f[12], f[13], f[14], f[15]}, m);
+    const Lanes b0 = LoadRow(&m->m[0]), b1 = LoadRow(&m->m[4]), b2 = LoadRow(&m->m[8]),
+                b3 = LoadRow(&m->m[12]);
+    const Lanes product[4] = {
+        ProductRowOfElements(&f[0], b0, b1, b2, b3), ProductRowOfElements(&f[4], b0, b1, b2, b3),
+        ProductRowOfElements(&f[8], b0, b1, b2, b3), ProductRowOfElements(&f[12], b0, b1, b2, b3)};
+    memcpy(m->m, product, sizeof product);
 #else
     MultiplyInto(m, factor, m);
 #endif
