@@ -17,7 +17,7 @@ static inline Lanes LoadRow(const float* elements) {
     return row;
 }
 
-/* Row i of the product, the elements of row i of a broadcast from a register that holds them */
+/* Row i of the product, the elements of row i of a broadcast from the register that holds it, */
 static inline Lanes ProductRow(Lanes left, Lanes b0, Lanes b1, Lanes b2, Lanes b3) {
     return ((VQ_PICK(left, 0, 0, 0, 0) * b0 + VQ_PICK(left, 1, 1, 1, 1) * b1) +
             VQ_PICK(left, 2, 2, 2, 2) * b2) +

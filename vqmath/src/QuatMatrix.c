@@ -9,8 +9,9 @@
 
 /* The nine products three lanes at a time, and each row gathered from the lanes that hold its
    elements. Lane 3 of every product is -0 (scaled by the -0 in lane 3 of f), so lane 3 of the
-   diagonal is 0 - (-0 + -0) = +0 in every rounding mode and gives the zero column; only an
-   infinite or NaN component can spoil that, and then it is cleared. */
+   diagonal is 0 - (-0 + -0) = +0 in every rounding mode and gives the zero column; only a
+   norm that is not finite (an infinite, NaN or huge component) can spoil that, and then it is
+   cleared. */
 VqMatrix* VqQuatToMatrix(VqMatrix* out, const VqQuat* q) {
     Lanes c;
     memcpy(&c, q, sizeof c);
