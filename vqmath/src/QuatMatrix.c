@@ -5,7 +5,9 @@
 #include "VqMath.h"
 
 #if VQ_SINGLE_INTERMEDIATES
-#define VQ_MERGE(u, v, i, j, k, n) __builtin_shuffle(u, v, (LaneIndices){i, j, k, n})
+/* Lanes i and j of u, then lanes k and n of v: one shufps. */
+#define VQ_MERGE(u, v, i, j, k, n) \
+    ((Lanes)_mm_shuffle_ps((__m128)(u), (__m128)(v), _MM_SHUFFLE(n, k, j, i)))
 
 /* The nine products three lanes at a time, and each row gathered from the lanes that hold its
    elements. Lane 3 of every product is -0 (scaled by the -0 in lane 3 of f), so lane 3 of the
@@ -33,9 +35,9 @@ VqMatrix* VqQuatToMatrix(VqMatrix* out, const VqQuat* q) {
     const Lanes p = mixed + turned; /* xy + wz, yz + wx, xz + wy */
     const Lanes m = mixed - turned; /* xy - wz, yz - wx, xz - wy */
     const Lanes rows[4] = {
-        VQ_MERGE(VQ_MERGE(d, p, 0, 4, 1, 5), VQ_MERGE(m, d, 2, 6, 3, 7), 0, 1, 4, 7),
-        VQ_MERGE(VQ_MERGE(m, d, 0, 4, 1, 5), VQ_MERGE(p, d, 1, 1, 7, 7), 0, 3, 4, 6),
-        VQ_MERGE(VQ_MERGE(p, m, 2, 2, 5, 5), d, 0, 2, 6, 7),
+        VQ_MERGE(VQ_MERGE(d, p, 0, 0, 0, 0), VQ_MERGE(m, d, 2, 2, 3, 3), 0, 2, 0, 2),
+        VQ_MERGE(VQ_MERGE(m, d, 0, 0, 1, 1), VQ_MERGE(p, d, 1, 1, 3, 3), 0, 2, 0, 2),
+        VQ_MERGE(VQ_MERGE(p, m, 2, 2, 1, 1), d, 0, 2, 2, 3),
         {0.0f, 0.0f, 0.0f, 1.0f},
     };
     memcpy(out->m, rows, sizeof rows);
