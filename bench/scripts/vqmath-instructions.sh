@@ -20,10 +20,13 @@ for dump in $(ls -v "$out"/cg.*); do
 done | awk -F'\t' -v calls="$calls" '
   { split($1, part, " "); per[part[1], part[2]] = $2 / calls; if (!seen[part[1]]++) order[++n] = part[1] }
   END {
-    printf "%-20s %10s %10s %8s\n", "export", "VqMath", "glm", "ratio"
+    printf "%-24s %10s %10s %8s\n", "export", "VqMath", "glm", "ratio"
     for (i = 1; i <= n; ++i) {
       name = order[i]; vq = per[name, "VqMath"]; glm = per[name, "glm"]
-      if (glm) printf "%-20s %10.1f %10.1f %7.2fx\n", name, vq, glm, vq / glm
-      else printf "%-20s %10.1f %10s %8s\n", name, vq, "-", "-"
+      if (glm) printf "%-24s %10.1f %10.1f %7.2fx\n", name, vq, glm, vq / glm
+      else printf "%-24s %10.1f %10s %8s\n", name, vq, "-", "-"
     }
+    # The 4-wide arithmetic of a 4x4 product is 16 multiplies and 12 adds.
+    net = per["VqMatrixMulti", "VqMath"] - per["VqCalcLocalF", "VqMath"]
+    printf "\nVqMatrixMulti: %.0f instructions net of the empty call; %.2fx the 28 of its arithmetic\n", net, net / 28
   }'

@@ -2,15 +2,9 @@
 
 #include <VqMath.h>
 
-#include <cstring>
-
 #include "Agreement.h"
 #include "CallCost.h"
 #include "GlmPeers.h"
-
-static_assert(sizeof(glm::mat4) == sizeof(VqMatrix) && sizeof(glm::quat) == sizeof(VqQuat) &&
-                  sizeof(glm::vec3) == sizeof(VqVector),
-              "the peers read the same floats");
 
 namespace {
 
@@ -26,13 +20,6 @@ const VqVector kV = {1.5f, -2.25f, 0.75f};
 const VqVector kNormal = {0.0f, 1.0f, 0.0f};
 const float kAngle = 0.7f;
 
-template <class T, class U>
-T Same(const U& value) {
-    T copy;
-    std::memcpy(static_cast<void*>(&copy), &value, sizeof copy);
-    return copy;
-}
-
 template <class T>
 const float* Floats(const T& value) {
     return reinterpret_cast<const float*>(&value);
@@ -44,168 +31,142 @@ VqMatrix RotationOf(const VqQuat& q) {
     return m;
 }
 
-// Kept between calls: the in-place exports keep transforming the same matrix.
-VqMatrix vqMatrix = kA, vqOutMatrix;
-glm::mat4 glmMatrix = Same<glm::mat4>(kA), glmOutMatrix;
-VqQuat vqOutQuat;
-glm::quat glmOutQuat;
-VqVector vqOutVector;
-glm::vec3 glmOutVector;
-float vqOutFloat, glmOutFloat;
+// Both sides read the same inputs and write the same outputs, through the same timing loop.
+// The in-place exports keep transforming a matrix of their own side between calls.
+VqMatrix vqMatrix = kA, glmMatrix = kA, outMatrix;
+VqQuat outQuat;
+VqVector outVector;
+float outFloat;
+
+// Times fn and peer through the same loop with the same arguments.
+template <class Fn, class... Args>
+std::function<double(long)> Timing(Fn fn, Args... args) {
+    return [=](long n) { return CyclesPerCall(fn, n, args...); };
+}
 
 Subject MatrixMulti() {
-    return {"VqMatrixMulti",
-            [](long n) { return CyclesPerCall(VqMatrixMulti, n, &vqOutMatrix, &kA, &kB); },
-            [](long n) {
-                static const glm::mat4 a = Same<glm::mat4>(kA), b = Same<glm::mat4>(kB);
-                return CyclesPerCall(GlmMatrixMulti, n, &glmOutMatrix, &a, &b);
-            },
-            [] {
-                VqMatrix vq;
-                glm::mat4 peer, a = Same<glm::mat4>(kA), b = Same<glm::mat4>(kB);
+    return {"VqMatrixMulti", Timing(VqMatrixMulti, &outMatrix, &kA, &kB),
+            Timing(GlmMatrixMulti, &outMatrix, &kA, &kB), [] {
+                VqMatrix vq, peer;
                 VqMatrixMulti(&vq, &kA, &kB);
-                GlmMatrixMulti(&peer, &a, &b);
+                GlmMatrixMulti(&peer, &kA, &kB);
                 return Agree(Floats(vq), Floats(peer), 16);
             }};
 }
 
-Subject MatrixRotateAxis() {
-    return {"VqMatrixRotateAxis",
-            [](long n) { return CyclesPerCall(VqMatrixRotateAxis, n, &vqMatrix, &kAxis, kAngle); },
-            [](long n) {
-                static const glm::vec3 axis = Same<glm::vec3>(kAxis);
-                return CyclesPerCall(GlmMatrixRotateAxis, n, &glmMatrix, &axis, kAngle);
-            },
-            [] {
-                VqMatrix vq = kA;
-                glm::mat4 peer = Same<glm::mat4>(kA);
-                const glm::vec3 axis = Same<glm::vec3>(kAxis);
+using Rotate = void (*)(VqMatrix*, const VqVector*, float);
+using Translate = void (*)(VqMatrix*, float, float, float);
+
+Subject MatrixRotateAxis(const char* name, Rotate peer, bool goal) {
+    return {name, Timing(VqMatrixRotateAxis, &vqMatrix, &kAxis, kAngle),
+            Timing(peer, &glmMatrix, &kAxis, kAngle),
+            [peer] {
+                VqMatrix vq = kA, glm = kA;
                 VqMatrixRotateAxis(&vq, &kAxis, kAngle);
-                GlmMatrixRotateAxis(&peer, &axis, kAngle);
-                return Agree(Floats(vq), Floats(peer), 16);
-            }};
+                peer(&glm, &kAxis, kAngle);
+                return Agree(Floats(vq), Floats(glm), 16);
+            },
+            goal};
 }
 
-Subject MatrixTranslate() {
-    return {
-        "VqMatrixTranslate",
-        [](long n) { return CyclesPerCall(VqMatrixTranslate, n, &vqMatrix, 0.5f, -1.0f, 2.0f); },
-        [](long n) { return CyclesPerCall(GlmMatrixTranslate, n, &glmMatrix, 0.5f, -1.0f, 2.0f); },
-        [] {
-            VqMatrix vq = kA;
-            glm::mat4 peer = Same<glm::mat4>(kA);
-            VqMatrixTranslate(&vq, 0.5f, -1.0f, 2.0f);
-            GlmMatrixTranslate(&peer, 0.5f, -1.0f, 2.0f);
-            return Agree(Floats(vq), Floats(peer), 16);
-        }};
+Subject MatrixTranslate(const char* name, Translate peer, bool goal) {
+    return {name, Timing(VqMatrixTranslate, &vqMatrix, 0.5f, -1.0f, 2.0f),
+            Timing(peer, &glmMatrix, 0.5f, -1.0f, 2.0f),
+            [peer] {
+                VqMatrix vq = kA, glm = kA;
+                VqMatrixTranslate(&vq, 0.5f, -1.0f, 2.0f);
+                peer(&glm, 0.5f, -1.0f, 2.0f);
+                return Agree(Floats(vq), Floats(glm), 16);
+            },
+            goal};
 }
 
 Subject QuatMulti() {
-    return {"VqQuatMulti",
-            [](long n) { return CyclesPerCall(VqQuatMulti, n, &vqOutQuat, &kQ, &kR); },
-            [](long n) {
-                static const glm::quat a = Same<glm::quat>(kQ), b = Same<glm::quat>(kR);
-                return CyclesPerCall(GlmQuatMulti, n, &glmOutQuat, &a, &b);
-            },
-            [] {
-                VqQuat vq;
-                glm::quat peer, a = Same<glm::quat>(kQ), b = Same<glm::quat>(kR);
+    return {"VqQuatMulti", Timing(VqQuatMulti, &outQuat, &kQ, &kR),
+            Timing(GlmQuatMulti, &outQuat, &kQ, &kR), [] {
+                VqQuat vq, peer;
                 VqQuatMulti(&vq, &kQ, &kR);
-                GlmQuatMulti(&peer, &a, &b);
+                GlmQuatMulti(&peer, &kQ, &kR);
                 return Agree(Floats(vq), Floats(peer), 4);
             }};
 }
 
-Subject QuatToMatrix() {
-    return {"VqQuatToMatrix",
-            [](long n) { return CyclesPerCall(VqQuatToMatrix, n, &vqOutMatrix, &kQ); },
-            [](long n) {
-                static const glm::quat q = Same<glm::quat>(kQ);
-                return CyclesPerCall(GlmQuatToMatrix, n, &glmOutMatrix, &q);
-            },
-            [] {
-                VqMatrix vq;
-                glm::mat4 peer;
-                const glm::quat q = Same<glm::quat>(kQ);
+using ToMatrix = VqMatrix* (*)(VqMatrix*, const VqQuat*);
+
+Subject QuatToMatrix(const char* name, ToMatrix peer, bool goal) {
+    return {name, Timing(VqQuatToMatrix, &outMatrix, &kQ), Timing(peer, &outMatrix, &kQ),
+            [peer] {
+                VqMatrix vq, glm;
                 VqQuatToMatrix(&vq, &kQ);
-                GlmQuatToMatrix(&peer, &q);
-                return Agree(Floats(vq), Floats(peer), 16);
-            }};
+                peer(&glm, &kQ);
+                return Agree(Floats(vq), Floats(glm), 16);
+            },
+            goal};
 }
 
 Subject MatrixToQuat() {
     static const VqMatrix rotation = RotationOf(kR);
-    return {"VqMatrixToQuat",
-            [](long n) { return CyclesPerCall(VqMatrixToQuat, n, &vqOutQuat, &rotation); },
-            [](long n) {
-                static const glm::mat4 m = Same<glm::mat4>(rotation);
-                return CyclesPerCall(GlmMatrixToQuat, n, &glmOutQuat, &m);
-            },
-            [] {
-                VqQuat vq;
-                glm::quat peer;
-                const glm::mat4 m = Same<glm::mat4>(rotation);
+    return {"VqMatrixToQuat", Timing(VqMatrixToQuat, &outQuat, &rotation),
+            Timing(GlmMatrixToQuat, &outQuat, &rotation), [] {
+                VqQuat vq, peer;
                 VqMatrixToQuat(&vq, &rotation);
-                GlmMatrixToQuat(&peer, &m);
+                GlmMatrixToQuat(&peer, &rotation);
                 return Agree(Floats(vq), Floats(peer), 4, true);
             }};
 }
 
 Subject VectorLength() {
-    return {"VqVectorLength",
-            [](long n) { return CyclesPerCall(VqVectorLength, n, &vqOutFloat, &kV); },
-            [](long n) {
-                static const glm::vec3 v = Same<glm::vec3>(kV);
-                return CyclesPerCall(GlmVectorLength, n, &glmOutFloat, &v);
-            },
-            [] {
+    return {"VqVectorLength", Timing(VqVectorLength, &outFloat, &kV),
+            Timing(GlmVectorLength, &outFloat, &kV), [] {
                 float vq, peer;
-                const glm::vec3 v = Same<glm::vec3>(kV);
                 VqVectorLength(&vq, &kV);
-                GlmVectorLength(&peer, &v);
+                GlmVectorLength(&peer, &kV);
                 return Agree(&vq, &peer, 1);
             }};
 }
 
 Subject CalcReflect() {
-    return {"VqCalcReflect",
-            [](long n) { return CyclesPerCall(VqCalcReflect, n, &kV, &kNormal, &vqOutVector); },
-            [](long n) {
-                static const glm::vec3 v = Same<glm::vec3>(kV), normal = Same<glm::vec3>(kNormal);
-                return CyclesPerCall(GlmCalcReflect, n, &v, &normal, &glmOutVector);
-            },
-            [] {
-                VqVector vq;
-                glm::vec3 peer;
-                const glm::vec3 v = Same<glm::vec3>(kV), normal = Same<glm::vec3>(kNormal);
+    return {"VqCalcReflect", Timing(VqCalcReflect, &kV, &kNormal, &outVector),
+            Timing(GlmCalcReflect, &kV, &kNormal, &outVector), [] {
+                VqVector vq, peer;
                 VqCalcReflect(&kV, &kNormal, &vq);
-                GlmCalcReflect(&v, &normal, &peer);
+                GlmCalcReflect(&kV, &kNormal, &peer);
                 return Agree(Floats(vq), Floats(peer), 3);
             }};
 }
 
 Subject QuatTrackball() {
     return {"VqQuatTrackball",
-            [](long n) {
-                return CyclesPerCall(VqQuatTrackball, n, &vqOutQuat, 1.0f, -0.5f, 0.1f, 0.4f, 0.2f);
-            },
+            Timing(VqQuatTrackball, &outQuat, 1.0f, -0.5f, 0.1f, 0.4f, 0.2f),
             {},
             [] { return true; }};
 }
 
 Subject MatrixGetRot() {
     static const VqMatrix rotation = RotationOf(kQ);
-    return {"VqMatrixGetRot",
-            [](long n) { return CyclesPerCall(VqMatrixGetRot, n, &vqOutVector, &rotation); },
-            {},
-            [] { return true; }};
+    return {
+        "VqMatrixGetRot", Timing(VqMatrixGetRot, &outVector, &rotation), {}, [] { return true; }};
 }
 
 }  // namespace
 
 std::vector<Subject> MakeSubjects() {
-    return {MatrixMulti(),  MatrixRotateAxis(), MatrixTranslate(), QuatMulti(),     QuatToMatrix(),
-            MatrixToQuat(), VectorLength(),     CalcReflect(),     QuatTrackball(), MatrixGetRot()};
+    // The translate and rotate exports compute the whole product, and VqQuatToMatrix the rotation
+    // of any quaternion; glm's shortcuts (only the rows that change, a unit quaternion assumed)
+    // are shown beside the peer that computes the same result.
+    return {MatrixMulti(),
+            MatrixRotateAxis("VqMatrixRotateAxis", GlmMatrixRotateAxisFull, true),
+            MatrixRotateAxis("VqMatrixRotateAxis:rows", GlmMatrixRotateAxis, false),
+            MatrixTranslate("VqMatrixTranslate", GlmMatrixTranslateFull, true),
+            MatrixTranslate("VqMatrixTranslate:row", GlmMatrixTranslate, false),
+            QuatMulti(),
+            QuatToMatrix("VqQuatToMatrix", GlmQuatToMatrixNormalised, true),
+            QuatToMatrix("VqQuatToMatrix:unit", GlmQuatToMatrix, false),
+            MatrixToQuat(),
+            VectorLength(),
+            CalcReflect(),
+            QuatTrackball(),
+            MatrixGetRot()};
 }
 
 double EmptyCallCycles(long calls) { return CyclesPerCall(VqCalcLocalF, calls); }

@@ -11,6 +11,7 @@ struct Subject {
     std::function<double(long)> vq;
     std::function<double(long)> glm;     // empty: no counterpart
     std::function<bool()> resultsAgree;  // glm computes what VqMath computes, to rounding
+    bool goal = true;                    // false: a peer that does less, shown for comparison
 };
 
 std::vector<Subject> MakeSubjects();

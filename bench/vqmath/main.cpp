@@ -14,8 +14,10 @@
 
 namespace {
 
-// 64 multiplies on two multiply pipes, with the 48 adds hidden on two add pipes alongside.
-constexpr double kMatrixMultiLimitCycles = 32.0;
+// Four lanes per SSE instruction: 16 multiplies on two multiply pipes, with the 12 adds hidden on
+// two add pipes alongside.
+constexpr double kMatrixMultiLimitCycles = 8.0;
+constexpr double kMatrixMultiGoal = 1.5;
 
 struct Options {
     int rounds = 41;
@@ -57,27 +59,30 @@ int main(int argc, char** argv) {
     const double ticksPerNs = TscTicksPerNanosecond();
     std::printf("TSC %.3f GHz; %d rounds of %ld calls; medians in TSC cycles per call\n\n",
                 ticksPerNs, options.rounds, options.calls);
-    std::printf("%-20s %10s %10s %8s  %s\n", "export", "VqMath", "glm", "ratio", "goal <= 1.0x");
+    std::printf("%-24s %10s %10s %8s  %s\n", "export", "VqMath", "glm", "ratio", "goal <= 1.0x");
 
     bool allAgree = true;
     double matrixMultiCycles = 0.0;
     for (const Subject& subject : MakeSubjects()) {
         if (!subject.resultsAgree()) {
-            std::printf("%-20s glm peer does not compute the same result\n", subject.name.c_str());
+            std::printf("%-24s glm peer does not compute the same result\n", subject.name.c_str());
             allAgree = false;
             continue;
         }
         if (!subject.glm) {
             const double cycles = MedianOf(subject.vq, options);
-            std::printf("%-20s %10.1f %10s %8s  %s\n", subject.name.c_str(), cycles, "-", "-",
+            std::printf("%-24s %10.1f %10s %8s  %s\n", subject.name.c_str(), cycles, "-", "-",
                         "no counterpart");
             continue;
         }
         const PairedFigures figures =
             MeasurePaired([&] { return subject.vq(options.calls); },
                           [&] { return subject.glm(options.calls); }, options.rounds);
-        std::printf("%-20s %10.1f %10.1f %7.2fx  %s\n", subject.name.c_str(), figures.subject,
-                    figures.peer, figures.ratio, figures.ratio <= 1.0 ? "met" : "MISSED");
+        const char* verdict = !subject.goal          ? "glm does less"
+                              : figures.ratio <= 1.0 ? "met"
+                                                     : "MISSED";
+        std::printf("%-24s %10.1f %10.1f %7.2fx  %s\n", subject.name.c_str(), figures.subject,
+                    figures.peer, figures.ratio, verdict);
         if (subject.name == "VqMatrixMulti") matrixMultiCycles = figures.subject;
     }
 
@@ -86,8 +91,8 @@ int main(int argc, char** argv) {
     std::printf("\nempty export through the same pointer: %.1f cycles per call\n", emptyCall);
     std::printf(
         "VqMatrixMulti: %.1f cycles per call, %.1f net of the empty call; limit %.0f "
-        "cycles; %.2fx the limit (goal <= 2x: %s)\n",
+        "cycles; %.2fx the limit (goal <= %.1fx: %s)\n",
         matrixMultiCycles, net, kMatrixMultiLimitCycles, net / kMatrixMultiLimitCycles,
-        net <= 2.0 * kMatrixMultiLimitCycles ? "met" : "MISSED");
+        kMatrixMultiGoal, net <= kMatrixMultiGoal * kMatrixMultiLimitCycles ? "met" : "MISSED");
     return allAgree ? 0 : 1;
 }

@@ -2,17 +2,6 @@
 
 #include <math.h>
 
-void Vec3Normalize(VqVector* v) {
-    const double x = v->x, y = v->y, z = v->z;
-    const double length = sqrt(x * x + y * y + z * z);
-    if (length == 0.0) {
-        return;
-    }
-    v->x = (float)(x / length);
-    v->y = (float)(y / length);
-    v->z = (float)(z / length);
-}
-
 void PlaneFromPoints(PlaneEquation* out, const VqVector* p1, const VqVector* p2,
                      const VqVector* p3) {
     const double ux = (double)p2->x - p1->x, uy = (double)p2->y - p1->y, uz = (double)p2->z - p1->z;

@@ -2,6 +2,9 @@
 #ifndef VQMATH_GEOMETRY_H
 #define VQMATH_GEOMETRY_H
 
+#include <string.h>
+
+#include "Precision.h"
 #include "VqMath.h"
 
 /* a*x + b*y + c*z + d = 0, kept in double so a point used to build it lies exactly on it. */
@@ -9,8 +12,29 @@ typedef struct PlaneEquation {
     double a, b, c, d;
 } PlaneEquation;
 
+/* Stores the unit vector of (x, y, z) into out; the zero vector stays zero. */
+static inline void StoreUnit(VqVector* out, Intermediate x, Intermediate y, Intermediate z) {
+    const Intermediate length = SquareRoot(x * x + y * y + z * z);
+    if (length == 0) {
+        out->x = (float)x;
+        out->y = (float)y;
+        out->z = (float)z;
+        return;
+    }
+#if VQ_SINGLE_INTERMEDIATES
+    /* One division for the three quotients; lane 3 repeats z. */
+    const Lanes unit = (Lanes){x, y, z, z} / length;
+    memcpy(out, &unit, 2 * sizeof(float));
+    out->z = unit[2];
+#else
+    out->x = (float)(x / length);
+    out->y = (float)(y / length);
+    out->z = (float)(z / length);
+#endif
+}
+
 /* Unit vector of the same direction, in place; the zero vector stays zero. */
-void Vec3Normalize(VqVector* v);
+static inline void Vec3Normalize(VqVector* v) { StoreUnit(v, v->x, v->y, v->z); }
 
 /* Plane through three points, normal along (p2 - p1) x (p3 - p1), of unit length. */
 void PlaneFromPoints(PlaneEquation* out, const VqVector* p1, const VqVector* p2,

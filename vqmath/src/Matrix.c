@@ -1,6 +1,5 @@
-#include <string.h>
-
 #include "Geometry.h"
+#include "MatrixProduct.h"
 #include "VqMath.h"
 
 void VqMatrixCopy(VqMatrix* dst, const VqMatrix* src) {
@@ -10,27 +9,13 @@ void VqMatrixCopy(VqMatrix* dst, const VqMatrix* src) {
 }
 
 VqMatrix* VqMatrixUnit(VqMatrix* m) {
-    /* One block copy: the translate exports build every factor from this. */
     static const VqMatrix identity = {{1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f,
                                        1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f}};
     *m = identity;
     return m;
 }
 
-void VqMatrixMulti(VqMatrix* out, const VqMatrix* a, const VqMatrix* b) {
-    /* Complete before out is written, so out may be a or b. */
-    VqMatrix product;
-    for (int i = 0; i < 4; ++i) {
-        const float* row = &a->m[4 * i];
-        for (int j = 0; j < 4; ++j) {
-            product.m[4 * i + j] =
-                (float)((((double)row[0] * b->m[j] + (double)row[1] * b->m[4 + j]) +
-                         (double)row[2] * b->m[8 + j]) +
-                        (double)row[3] * b->m[12 + j]);
-        }
-    }
-    memcpy(out, &product, sizeof product);
-}
+void VqMatrixMulti(VqMatrix* out, const VqMatrix* a, const VqMatrix* b) { MultiplyInto(out, a, b); }
 
 VqMatrix* VqMatrixFromVector(VqMatrix* out, VqVector* axisX, VqVector* axisY, VqVector* axisZ,
                              const VqVector* pos) {

@@ -1,14 +1,18 @@
 #include <math.h>
 
+#include "MatrixProduct.h"
 #include "VqMath.h"
 
 void VqMatrixTranslate(VqMatrix* m, float x, float y, float z) {
-    VqMatrix translation;
-    VqMatrixUnit(&translation);
-    translation.m[12] = x;
-    translation.m[13] = y;
-    translation.m[14] = z;
-    VqMatrixMulti(m, &translation, m);
+    /* The whole product, not just the changed row: it turns -0 into 0 and an infinity into NaN
+       in the other rows as well. */
+    const VqMatrix translation = {{
+        1.0f, 0.0f, 0.0f, 0.0f,  //
+        0.0f, 1.0f, 0.0f, 0.0f,  //
+        0.0f, 0.0f, 1.0f, 0.0f,  //
+        x, y, z, 1.0f,           //
+    }};
+    ApplyFactor(m, &translation);
 }
 
 void VqMatrixTranslateEx(VqMatrix* m, const VqVector* v) { VqMatrixTranslate(m, v->x, v->y, v->z); }
@@ -17,7 +21,7 @@ void VqMatrixRotateAxis(VqMatrix* m, const VqVector* axis, float angle) {
     const float s = (float)sin(angle);
     const float c = (float)cos(angle);
     const float t = (float)(1.0 - c);
-    const double ax = axis->x, ay = axis->y, az = axis->z;
+    const Intermediate ax = axis->x, ay = axis->y, az = axis->z;
     const VqMatrix rotation = {{
         (float)(c + t * (ax * ax)),
         (float)(t * (ax * ay) + s * az),
@@ -36,7 +40,7 @@ void VqMatrixRotateAxis(VqMatrix* m, const VqVector* axis, float angle) {
         0.0f,
         1.0f,
     }};
-    VqMatrixMulti(m, &rotation, m);
+    ApplyFactor(m, &rotation);
 }
 
 void VqMatrixRotateX(VqMatrix* m, float angle) {

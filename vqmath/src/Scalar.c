@@ -1,5 +1,6 @@
 #include <math.h>
 
+#include "Precision.h"
 #include "VqMath.h"
 
 float VqASinLimit(float x) {
@@ -12,12 +13,13 @@ float VqASinLimit(float x) {
 }
 
 float VqMathProjectSphere(float radius, float x, float y) {
-    const float d2 = (float)((double)x * x + (double)y * y);
-    const float d = (float)sqrt(d2);
+    const float d2 = (float)((Intermediate)x * x + (Intermediate)y * y);
+    const float d = (float)SquareRoot(d2);
     if (radius > d) {
-        const float radicand = (float)((double)radius * radius + (double)radius * radius - d2);
-        return (float)sqrt(radicand);
+        const float radicand =
+            (float)((Intermediate)radius * radius + (Intermediate)radius * radius - d2);
+        return (float)SquareRoot(radicand);
     }
-    const float radiusSquared = (float)((double)radius * radius);
-    return (float)((double)radiusSquared / d);
+    const float radiusSquared = (float)((Intermediate)radius * radius);
+    return (float)((Intermediate)radiusSquared / d);
 }

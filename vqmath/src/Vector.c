@@ -1,18 +1,18 @@
-#include <math.h>
-
 #include "Geometry.h"
+#include "Precision.h"
 #include "VqMath.h"
 
 void VqVectorSub(VqVector* out, const VqVector* a, const VqVector* b) {
     const VqVector x = *a, y = *b;
-    out->x = (float)((double)x.x - y.x);
-    out->y = (float)((double)x.y - y.y);
-    out->z = (float)((double)x.z - y.z);
+    out->x = (float)((Intermediate)x.x - y.x);
+    out->y = (float)((Intermediate)x.y - y.y);
+    out->z = (float)((Intermediate)x.z - y.z);
 }
 
 float* VqVectorLength(float* out, const VqVector* v) {
-    const float sum = (float)(((double)v->x * v->x + (double)v->y * v->y) + (double)v->z * v->z);
-    *out = (float)sqrt(sum);
+    const float sum = (float)(((Intermediate)v->x * v->x + (Intermediate)v->y * v->y) +
+                              (Intermediate)v->z * v->z);
+    *out = (float)SquareRoot(sum);
     return out;
 }
 

@@ -44,6 +44,34 @@ inline void ExpectSameMatrix(const VqMatrix& expected, const VqMatrix& actual) {
     }
 }
 
+// Sums of squares that x86-64 forms in single precision can be this many units in the last place
+// from the same sum formed in double (the most that DoublePrecisionTest measured); the x87 builds
+// form them in double.
+#if defined(__SSE2_MATH__)
+constexpr int kSumOfSquaresUlps = 2;
+#else
+constexpr int kSumOfSquaresUlps = 0;
+#endif
+
+// Floats in the order of their values, so that neighbours differ by one.
+inline std::int64_t OrderedBits(float value) {
+    std::int32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits < 0 ? -static_cast<std::int64_t>(bits & 0x7fffffff) : bits;
+}
+
+inline ::testing::AssertionResult WithinUlps(const char* expectedText, const char* actualText,
+                                             const char*, float expected, float actual, int ulps) {
+    const std::int64_t apart = OrderedBits(actual) - OrderedBits(expected);
+    if (apart >= -ulps && apart <= ulps) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << actualText << " is " << ::testing::PrintToString(actual) << ", " << apart
+           << " ulps from " << expectedText << " = " << ::testing::PrintToString(expected);
+}
+
+#define EXPECT_WITHIN_ULPS(expected, actual, ulps) \
+    EXPECT_PRED_FORMAT3(WithinUlps, expected, actual, ulps)
+
 // Within four units in the last place, gtest's notion of equal floats.
 inline void ExpectVectorEq(const VqVector& expected, const VqVector& actual) {
     EXPECT_FLOAT_EQ(expected.x, actual.x);

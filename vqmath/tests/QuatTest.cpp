@@ -28,7 +28,8 @@ TEST(VqQuatIdentity, IsTheUnitScalar) {
 
 TEST(VqQuat, NormLengthAndAngleOfASample) {
     const float norm = VqQuatGetNorm(&kSample);
-    EXPECT_SAME_FLOAT(Rounded(((0.9 * 0.9f + 0.1 * 0.1f) + 0.2 * 0.2f) + 0.3 * 0.3f), norm);
+    EXPECT_WITHIN_ULPS(Rounded(((0.9 * 0.9f + 0.1 * 0.1f) + 0.2 * 0.2f) + 0.3 * 0.3f), norm,
+                       kSumOfSquaresUlps);
     EXPECT_FLOAT_EQ(0.95f, norm);
     EXPECT_SAME_FLOAT(Rounded(std::sqrt(static_cast<double>(norm))), VqQuatGetLength(&kSample));
     const float halfAngle = Rounded(std::acos(static_cast<double>(0.9f)));

@@ -56,10 +56,12 @@ TEST(VqMathRounding, LengthsAreRoundedBeforeTheyDivide) {
                          axis);
 
         const float x = 3 * uniform(generator), y = 3 * uniform(generator);
-        const double d =
-            Rounded(std::sqrt(static_cast<double>(Rounded(double{x} * x + double{y} * y))));
-        if (d >= 1.0) {
-            EXPECT_SAME_FLOAT(Rounded(1.0 / d), VqMathProjectSphere(1.0f, x, y));
+        // The rounded distance from the centre, whatever precision its sum of squares has.
+        const VqVector point = {x, y, 0};
+        float d;
+        VqVectorLength(&d, &point);
+        if (d >= 1.0f) {
+            EXPECT_SAME_FLOAT(Rounded(1.0 / double{d}), VqMathProjectSphere(1.0f, x, y));
         }
     }
 }
