@@ -69,10 +69,11 @@ TEST_F(SaveFailureTest, MissingGameConfigIsNotCreated) {
     ExpectCityUntouched();
 }
 
-TEST_F(SaveFailureTest, MissingCityConfigFailsAfterGameConfigWasWritten) {
+TEST_F(SaveFailureTest, MissingCityConfigLeavesGameConfigUntouched) {
     fs::remove("City.cfg");
     EXPECT_EQ(settings.Save(), 0);
-    EXPECT_EQ(ReadBytes("Bren.cfg"), kSavedGame);
+    EXPECT_EQ(ReadBytes("Bren.cfg"), kGame);
+    EXPECT_FALSE(fs::exists("Bren.cfg.work"));
     EXPECT_FALSE(fs::exists("City.cfg"));
     EXPECT_FALSE(fs::exists("City.cfg.work"));
 }
@@ -115,7 +116,9 @@ TEST_F(SaveFailureTest, ReadOnlyFolderWritesNothing) {
     ExpectCityUntouched();
 }
 
-TEST_F(SaveFailureTest, WorkCopyThatCannotBeDeletedStillMeansSuccess) {
+// The new content is written beside the file and renamed over it, so a folder that takes no new
+// file cannot be saved in, even with writable files; work copies of an earlier save stay.
+TEST_F(SaveFailureTest, ReadOnlyFolderKeepsEarlierWorkCopies) {
     RequireRoot();
     WriteBytes("Bren.cfg.work", "left by an earlier save\r\n");
     WriteBytes("City.cfg.work", "left by an earlier save\r\n");
@@ -123,11 +126,11 @@ TEST_F(SaveFailureTest, WorkCopyThatCannotBeDeletedStillMeansSuccess) {
     GiveToNobody("Bren.cfg.work", kReadWrite);
     GiveToNobody("City.cfg.work", kReadWrite);
     fs::permissions(scratch.Path(), kFolder);
-    EXPECT_EQ(SaveAsNobody(), 1);
-    EXPECT_EQ(ReadBytes("Bren.cfg"), kSavedGame);
-    EXPECT_EQ(ReadBytes("Bren.cfg.work"), kGame);
+    EXPECT_EQ(SaveAsNobody(), 0);
+    EXPECT_EQ(ReadBytes("Bren.cfg"), kGame);
+    EXPECT_EQ(ReadBytes("Bren.cfg.work"), "left by an earlier save\r\n");
     EXPECT_EQ(ReadBytes("City.cfg"), kCity);
-    EXPECT_EQ(ReadBytes("City.cfg.work"), kCity);
+    EXPECT_EQ(ReadBytes("City.cfg.work"), "left by an earlier save\r\n");
 }
 
 // A file size limit stands in for a full disk: writes beyond it fail with EFBIG.
@@ -158,7 +161,7 @@ std::string Repeat(const std::string& text, int times) {
     return repeated;
 }
 
-TEST_P(DiskFullCases, GameConfigIsPutBackFromItsWorkCopy) {
+TEST_P(DiskFullCases, GameConfigStaysAsItWasWithItsWorkCopy) {
     const DiskFullCase& c = GetParam();
     WriteBytes("Bren.cfg", c.game);
     WriteBytes("City.cfg", c.city);
@@ -182,11 +185,11 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
-TEST_F(DiskFullCases, CityConfigIsPutBackWhileGameConfigStaysSaved) {
+TEST_F(DiskFullCases, CityConfigFailureLeavesGameConfigUntouched) {
     const std::string city = Repeat("city line\n", 1500);
     WriteBytes("City.cfg", city);
     EXPECT_EQ(SaveWithFileSizeLimit(city.size() + 100), 0);
-    EXPECT_EQ(ReadBytes("Bren.cfg"), kSavedGame);
+    EXPECT_EQ(ReadBytes("Bren.cfg"), kGame);
     EXPECT_FALSE(fs::exists("Bren.cfg.work"));
     EXPECT_EQ(ReadBytes("City.cfg"), city);
     EXPECT_EQ(ReadBytes("City.cfg.work"), city);
