@@ -80,8 +80,14 @@ struct FileStory {
                std::max(CommonPrefix(file, previous), CommonPrefix(work, previous));
     }
 
-    // A work copy that exists is whole: it is made under another name and renamed when done.
-    bool WorkCopyWholeIfThere() const { return !Exists(Work()) || ReadBytes(Work()) == previous; }
+    // A work copy that exists is whole, since it is made under another name and renamed when
+    // done: a copy of what the file held when the save began, which after a crash that had
+    // already replaced the file is its saved content.
+    bool WorkCopyWholeIfThere() const {
+        if (!Exists(Work())) return true;
+        const std::string work = ReadBytes(Work());
+        return work == previous || work == saved;
+    }
 
     void Restore() const {
         WriteBytes(name, previous);
