@@ -94,7 +94,9 @@ bool StagedFile::StageWorkCopy() {
             // Another user's file keeps its owner only where the system allows that (as root);
             // otherwise it becomes the saver's, as any file written anew does.
             [[maybe_unused]] const int owned = fchown(to, owner_, group_);
-            copied = CopyToEnd(from, to) && fchmod(to, mode_) == 0 && fsync(to) == 0;
+            // Not flushed: the file never depends on its work copy, and after a power loss the
+            // next save makes a new one. Flushing it cost a third of a small save.
+            copied = CopyToEnd(from, to) && fchmod(to, mode_) == 0;
             copied = close(to) == 0 && copied;
         }
     }
@@ -137,8 +139,11 @@ bool StagedFile::ReplaceFile() {
 
 bool StagedFile::PutBack() { return std::rename(work_.c_str(), target_.c_str()) == 0; }
 
-void StagedFile::SyncFolder() const {
-    const fs::path folder = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
+fs::path StagedFile::Folder() const {
+    return target_.has_parent_path() ? target_.parent_path() : fs::path(".");
+}
+
+void SyncFolder(const fs::path& folder) {
     const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (handle < 0) return;
     // Some file systems cannot flush a folder; the renames have happened all the same.

@@ -8,8 +8,8 @@
 class TextWriter;
 
 // A configuration file on its way to new content. Its work copy and its new content are made
-// under names of their own and flushed to the disk first; the file itself changes only by an
-// atomic rename, so it holds its whole previous or its whole new content at every instant,
+// under names of their own, the new content flushed to the disk; the file itself changes only by
+// an atomic rename, so it holds its whole previous or its whole new content at every instant,
 // after a killed process and after a power loss alike.
 //
 // Beside "<name>": "<name>.work.new", the work copy being made, which becomes "<name>.work";
@@ -41,8 +41,8 @@ class StagedFile {
     bool ReplaceFile();
     // Undoes ReplaceFile: the previous content comes back from the work copy.
     bool PutBack();
-    // Waits until the renames in the file's folder are on the disk.
-    void SyncFolder() const;
+    // Where the file is replaced.
+    std::filesystem::path Folder() const;
     void RemoveWorkCopy() const;
 
   private:
@@ -58,3 +58,6 @@ class StagedFile {
     bool workStaged_ = false;
     bool contentStaged_ = false;
 };
+
+// Waits until the renames in the folder are on the disk.
+void SyncFolder(const std::filesystem::path& folder);

@@ -1,6 +1,8 @@
 #include "WorkCopyRewrite.h"
 
+#include <filesystem>
 #include <memory>
+#include <set>
 
 #include "LineRead.h"
 #include "StagedFile.h"
@@ -25,6 +27,12 @@ bool WriteNewContent(StagedFile& file, const LineRewrite& rewriteLine) {
     return out.Close() && written;
 }
 
+void SyncFolders(const std::vector<std::unique_ptr<StagedFile>>& files) {
+    std::set<std::filesystem::path> folders;
+    for (const auto& file : files) folders.insert(file->Folder());
+    for (const auto& folder : folders) SyncFolder(folder);
+}
+
 // Puts every work copy and then every new content in place. A failed rename puts the files
 // already replaced back, so that none of them keeps its new content.
 bool PutInPlace(const std::vector<std::unique_ptr<StagedFile>>& files) {
@@ -33,13 +41,11 @@ bool PutInPlace(const std::vector<std::unique_ptr<StagedFile>>& files) {
     }
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (files[i]->ReplaceFile()) continue;
-        while (i-- > 0) {
-            files[i]->PutBack();
-            files[i]->SyncFolder();
-        }
+        while (i-- > 0) files[i]->PutBack();
+        SyncFolders(files);
         return false;
     }
-    for (const auto& file : files) file->SyncFolder();
+    SyncFolders(files);
     return true;
 }
 
