@@ -18,8 +18,8 @@ struct FileRewrite {
 // Rewrites the files line by line from their work copies "<name>.work", all or none: every new
 // content is complete on the disk before the first file is replaced. Returns 1 when all were
 // rewritten. On 0 every file holds its previous content and an earlier work copy is untouched;
-// a complete work copy of the file that failed stays where none was, as the failure table of a
-// rewrite has it. Only a rename that fails while the files are put in place (an input/output
+// a complete work copy of the file that failed stays where none was, as failed saves always
+// left one. Only a rename that fails while the files are put in place (an input/output
 // error, another program in the folder) can leave an earlier work copy replaced by a copy of
 // the unchanged file.
 int RewriteThroughWorkCopies(const std::vector<FileRewrite>& files);
