@@ -1,6 +1,7 @@
 #include "TextMode.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -168,6 +169,12 @@ bool TextWriter::Flush() {
     if (file_ == nullptr) return false;
     Drain();
     if (std::fflush(file_) != 0) failed_ = true;
+    return !failed_;
+}
+
+bool TextWriter::SyncToDisk() {
+    if (!Flush()) return false;
+    if (fsync(fileno(file_)) != 0) failed_ = true;
     return !failed_;
 }
 

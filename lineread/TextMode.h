@@ -69,6 +69,8 @@ class TextWriter {
     // Bytes as they are, without line-end conversion.
     bool WriteRaw(const char* bytes, std::size_t length);
     bool Flush();
+    // Flush, and then wait until the file's content is on the disk.
+    bool SyncToDisk();
     // True only if the file was open, every write succeeded and the close did too.
     bool Close();
 

@@ -19,8 +19,3 @@ int GameSettings::Load() {
     if (LoadGameConfig() == 0) return 0;
     return LoadCityConfig() != 0 ? 1 : 0;
 }
-
-int GameSettings::Save() {
-    if (SaveGameConfig() == 0) return 0;
-    return SaveCityConfig() != 0 ? 1 : 0;
-}

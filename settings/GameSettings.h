@@ -38,6 +38,7 @@ class GameSettings {
     void SetKey(Action action, KeyCode value) { key[action] = value; }
 
     int Load();
+    // Rewrites both files, or neither.
     int Save();
 
     int LoadGameConfig();

@@ -21,8 +21,10 @@ int GameSettings::LoadGameConfig() {
             SetKey(action, NameToKeyCode(reader.GetToken(kKeyToken)));
         }
     }
+    // A read error ends the lines as the end of the file would; what was read is not the file.
+    const int readWhole = reader.HasReadError() == 0 ? 1 : 0;
     reader.Close();
-    return 1;
+    return readWhole;
 }
 
 int GameSettings::LoadCityConfig() {
@@ -30,6 +32,7 @@ int GameSettings::LoadCityConfig() {
     if (reader.Open(kCityConfigName) == 0) return 0;
     while (reader.Read(0) == 1) {
     }
+    const int readWhole = reader.HasReadError() == 0 ? 1 : 0;
     reader.Close();
-    return 1;
+    return readWhole;
 }

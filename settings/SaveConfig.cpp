@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "ConfigFormat.h"
@@ -13,6 +14,9 @@ namespace {
 bool WriteAsRead(CLineRead& reader, TextWriter& out) {
     return out.Write(reader.GetString(0), reader.GetLineLength());
 }
+
+// What the tokenizer skips before a token.
+bool IsBlank(char byte) { return byte == ' ' || byte == '\t' || byte == '\r' || byte == '\n'; }
 
 bool EndsLine(const CLineRead& reader) {
     std::uint32_t length = reader.GetLineLength();
@@ -41,29 +45,80 @@ std::string Replacement(const GameSettings& settings, CLineRead& reader) {
     return std::string();
 }
 
-}  // namespace
+// Rewrites the lines of "Bren.cfg": settings lines become their fixed texts, every other line
+// is written as read.
+class GameLineRewrite {
+  public:
+    explicit GameLineRewrite(const GameSettings& settings) : settings_(&settings) {}
 
-int GameSettings::SaveGameConfig() const {
-    // Set while the pieces of an over-long replaced line go by: the replacement stands for the
-    // whole line, so they must not come out after it as a line of their own.
-    bool insideReplacedLine = false;
-    return RewriteThroughWorkCopy(kGameConfigName, [&](CLineRead& reader, TextWriter& out) {
-        bool endsLine = EndsLine(reader);
-        if (insideReplacedLine) {
-            insideReplacedLine = !endsLine;
-            return true;
+    bool operator()(CLineRead& reader, TextWriter& out) {
+        switch (rest_) {
+            case Rest::kReplaced:
+                return KeepFromLoneCr(reader, reader.GetString(0), out);
+            case Rest::kKept:
+                rest_ = EndsLine(reader) ? Rest::kNone : Rest::kKept;
+                return WriteAsRead(reader, out);
+            case Rest::kNone:
+                break;
         }
         if (reader.TokenDivide() == 1) {
-            std::string replacement = Replacement(*this, reader);
-            if (!replacement.empty()) {
-                insideReplacedLine = !endsLine;
-                return out.Write(replacement.data(), replacement.size());
-            }
+            const std::string replacement = Replacement(*settings_, reader);
+            if (!replacement.empty()) return WriteReplacement(reader, out, replacement);
         }
         return WriteAsRead(reader, out);
-    });
+    }
+
+  private:
+    // What the pieces of an over-long line that follow a replacement are.
+    enum class Rest { kNone, kReplaced, kKept };
+
+    // A replacement stands for its line only between lone CRs (text mode has turned every
+    // CR LF into LF): a file with CR line ends is one long line to the reader, and what lies
+    // beyond the settings text belongs to the player. So the bytes up to the last lone CR
+    // before the first token, and those from the first lone CR after it on (later pieces of the
+    // line included), are written as read.
+    bool WriteReplacement(CLineRead& reader, TextWriter& out, const std::string& replacement) {
+        const char* text = reader.GetString(0);
+        const char* end = text + reader.GetLineLength();
+        const char* firstToken = text;
+        const char* kept = text;
+        for (; firstToken < end && IsBlank(*firstToken); ++firstToken) {
+            if (*firstToken == '\r') kept = firstToken + 1;
+        }
+        return out.Write(text, static_cast<std::size_t>(kept - text)) &&
+               out.Write(replacement.data(), replacement.size()) &&
+               KeepFromLoneCr(reader, firstToken, out);
+    }
+
+    // Writes the current piece from its first lone CR at or after `from` on, if it has one.
+    bool KeepFromLoneCr(CLineRead& reader, const char* from, TextWriter& out) {
+        const char* end = reader.GetString(0) + reader.GetLineLength();
+        const bool endsLine = EndsLine(reader);
+        const char* cr =
+            static_cast<const char*>(std::memchr(from, '\r', static_cast<std::size_t>(end - from)));
+        if (cr == nullptr) {
+            rest_ = endsLine ? Rest::kNone : Rest::kReplaced;
+            return true;
+        }
+        rest_ = endsLine ? Rest::kNone : Rest::kKept;
+        return out.Write(cr, static_cast<std::size_t>(end - cr));
+    }
+
+    const GameSettings* settings_;
+    Rest rest_ = Rest::kNone;
+};
+
+}  // namespace
+
+int GameSettings::Save() {
+    return RewriteThroughWorkCopies(
+        {{kGameConfigName, GameLineRewrite(*this)}, {kCityConfigName, WriteAsRead}});
+}
+
+int GameSettings::SaveGameConfig() const {
+    return RewriteThroughWorkCopies({{kGameConfigName, GameLineRewrite(*this)}});
 }
 
 int GameSettings::SaveCityConfig() const {
-    return RewriteThroughWorkCopy(kCityConfigName, WriteAsRead);
+    return RewriteThroughWorkCopies({{kCityConfigName, WriteAsRead}});
 }

@@ -1,41 +1,69 @@
 #include "WorkCopyRewrite.h"
 
 #include <filesystem>
-#include <string>
-#include <system_error>
+#include <memory>
+#include <set>
 
 #include "LineRead.h"
+#include "StagedFile.h"
 #include "TextMode.h"
 
-namespace fs = std::filesystem;
+namespace {
 
-int RewriteThroughWorkCopy(const char* name, const LineRewrite& rewriteLine) {
-    const std::string workName = std::string(name) + ".work";
-    std::error_code error;
-    // A work copy left by a failed save carries the file's permissions of then: a read-only one
-    // could not be copied over, and every later save would fail.
-    fs::remove(workName, error);
-    if (!fs::copy_file(name, workName, fs::copy_options::overwrite_existing, error)) return 0;
-
+// Writes the file's new content from its staged work copy, flushed to the disk.
+bool WriteNewContent(StagedFile& file, const LineRewrite& rewriteLine) {
     CLineRead reader;
-    if (reader.Open(workName.c_str()) == 0) return 0;
-    // Only now, with the previous content safe in the work copy, may the file be emptied.
+    if (reader.Open(file.StagedWorkCopy()) == 0) return false;
+    if (!file.IsWritable()) return false;
     TextWriter out;
-    if (!out.Open(name)) return 0;
+    if (!file.OpenNewContent(out)) return false;
 
     bool written = true;
     while (written && reader.Read(0) == 1) written = rewriteLine(reader, out);
     // A read error ends the lines as the end of the file would, and the rest would be lost.
     written = written && reader.HasReadError() == 0 &&
-              WriteUnreadTail(workName.c_str(), reader.GetEndMarkOffset(), out);
-    written = out.Close() && written;
-    reader.Close();
+              WriteUnreadTail(file.StagedWorkCopy(), reader.GetEndMarkOffset(), out);
+    written = written && out.SyncToDisk();
+    return out.Close() && written;
+}
 
-    if (!written) {
-        // The file is incomplete; the work copy is the only whole copy, so it stays.
-        fs::copy_file(workName, name, fs::copy_options::overwrite_existing, error);
-        return 0;
+void SyncFolders(const std::vector<std::unique_ptr<StagedFile>>& files) {
+    std::set<std::filesystem::path> folders;
+    for (const auto& file : files) folders.insert(file->Folder());
+    for (const auto& folder : folders) SyncFolder(folder);
+}
+
+// Puts every work copy and then every new content in place. A failed rename puts the files
+// already replaced back, so that none of them keeps its new content.
+bool PutInPlace(const std::vector<std::unique_ptr<StagedFile>>& files) {
+    for (const auto& file : files) {
+        if (!file->PlaceWorkCopy()) return false;
     }
-    fs::remove(workName, error);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (files[i]->ReplaceFile()) continue;
+        while (i-- > 0) files[i]->PutBack();
+        SyncFolders(files);
+        return false;
+    }
+    SyncFolders(files);
+    return true;
+}
+
+}  // namespace
+
+int RewriteThroughWorkCopies(const std::vector<FileRewrite>& rewrites) {
+    std::vector<std::unique_ptr<StagedFile>> files;
+    for (const FileRewrite& rewrite : rewrites) {
+        files.push_back(std::make_unique<StagedFile>(rewrite.name));
+        StagedFile& file = *files.back();
+        if (!file.StageWorkCopy()) return 0;
+        if (!WriteNewContent(file, rewrite.rewriteLine)) {
+            file.KeepWorkCopy();
+            return 0;
+        }
+    }
+    if (!PutInPlace(files)) return 0;
+    // The outcome does not matter: the files hold their new content.
+    for (const auto& file : files) file->RemoveWorkCopy();
     return 1;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 class CLineRead;
 class TextWriter;
@@ -8,7 +9,17 @@ class TextWriter;
 // Writes the output for the reader's current line; false when a write fails.
 using LineRewrite = std::function<bool(CLineRead& reader, TextWriter& out)>;
 
-// Rewrites the configuration file `name` line by line from its work copy "<name>.work".
-// Returns 1 when the file was rewritten. On 0 the file holds its previous content (or, if even
-// putting that back failed, the work copy still holds it) and the work copy stays.
-int RewriteThroughWorkCopy(const char* name, const LineRewrite& rewriteLine);
+// A configuration file and how its lines are rewritten.
+struct FileRewrite {
+    const char* name;
+    LineRewrite rewriteLine;
+};
+
+// Rewrites the files line by line from their work copies "<name>.work", all or none: every new
+// content is complete on the disk before the first file is replaced. Returns 1 when all were
+// rewritten. On 0 every file holds its previous content and an earlier work copy is untouched;
+// a complete work copy of the file that failed stays where none was, as failed saves always
+// left one. Only a rename that fails while the files are put in place (an input/output
+// error, another program in the folder) can leave an earlier work copy replaced by a copy of
+// the unchanged file.
+int RewriteThroughWorkCopies(const std::vector<FileRewrite>& files);

@@ -1,15 +1,17 @@
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <ostream>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -30,7 +32,6 @@ constexpr auto kDialogTimeout = 300s;
 // Long enough for the program to start and load; it then waits for the user (or in its error
 // box) until it is ended.
 constexpr auto kProgramGrace = 1500ms;
-constexpr uid_t kNobody = 65534;
 constexpr fs::perms kNoAccess = fs::perms::none;
 constexpr fs::perms kReadOnly =
     fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
@@ -49,25 +50,73 @@ struct HostileCase {
     std::function<void()> checkFiles;
 };
 
+// The programs under test where user nobody can start them: the build folder may lie in a
+// folder that only root may enter (a clone in root's home).
+class ProgramCopies {
+  public:
+    ProgramCopies() {
+        std::string pattern = (fs::temp_directory_path() / "bren-programs-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+        folder_ = pattern;
+        fs::permissions(folder_, kWritableFolder);
+        useDialog = Place(BREN_USE_DIALOG);
+        brenConfig = Place(BREN_CONFIG);
+    }
+    ProgramCopies(const ProgramCopies&) = delete;
+    ProgramCopies& operator=(const ProgramCopies&) = delete;
+    ~ProgramCopies() {
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+
+    fs::path useDialog;
+    fs::path brenConfig;
+
+  private:
+    // A hard link where the file system allows one, which costs nothing; a copy otherwise.
+    fs::path Place(const fs::path& program) const {
+        const fs::path placed = folder_ / program.filename();
+        std::error_code error;
+        fs::create_hard_link(program, placed, error);
+        if (error) fs::copy_file(program, placed);
+        return placed;
+    }
+
+    fs::path folder_;
+};
+
+const ProgramCopies& Programs() {
+    static const ProgramCopies copies;
+    return copies;
+}
+
+struct Started {
+    pid_t pid;
+    std::string failure;  // why the program could not be started, or nothing
+};
+
 // Starts a program in the current folder under the offscreen platform, as nobody if asked; a
 // fresh process, since Qt does not survive a fork.
-pid_t StartProgram(const char* path, const char* argument, bool asNobody) {
+Started StartProgram(const fs::path& program, const char* argument, bool asNobody) {
+    ChildFailurePipe failure;
     const pid_t child = fork();
     if (child == 0) {
-        if (asNobody &&
-            (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
-            _exit(125);
+        std::string reason = asNobody ? BecomeNobody() : std::string();
+        if (reason.empty()) {
+            setenv("QT_QPA_PLATFORM", "offscreen", 1);
+            execl(program.c_str(), program.c_str(), argument, static_cast<char*>(nullptr));
+            reason = "cannot start " + program.string() + ": " + std::strerror(errno);
         }
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        execl(path, path, argument, static_cast<char*>(nullptr));
+        failure.Tell(reason);
         _exit(127);
     }
-    return child;
+    Started started{child, failure.Heard()};
+    if (!started.failure.empty()) waitpid(child, nullptr, 0);
+    return started;
 }
 
 // Runs the dialog program to its end: its exit code, -1 for a signal, -2 for a hang.
-int RunDialogProgram(const char* shows, bool asNobody) {
-    const pid_t child = StartProgram(BREN_USE_DIALOG, shows, asNobody);
+int RunDialogProgram(pid_t child) {
     const auto deadline = std::chrono::steady_clock::now() + kDialogTimeout;
     int status = 0;
     while (waitpid(child, &status, WNOHANG) == 0) {
@@ -175,7 +224,7 @@ const HostileCase kCases[] = {
      },
      false, true, true, "failed-load",
      [] {
-         ExpectFileHolds("Bren.cfg", GameConfigSavedWithDefaults());
+         ExpectFileHolds("Bren.cfg", kGameConfig);
          EXPECT_TRUE(fs::exists("City.cfg/keep"));
      }},
     {"GameWorkCopyIsAFolder",
@@ -196,9 +245,20 @@ const HostileCase kCases[] = {
      },
      false, false, true, "game-config",
      [] {
-         ExpectFileHolds("Bren.cfg", GameConfigSavedAsLoaded());
+         ExpectFileHolds("Bren.cfg", kGameConfig);
          ExpectFileHolds("City.cfg", kCityConfig);
          EXPECT_TRUE(fs::exists("City.cfg.work/keep"));
+     }},
+    {"GameNewContentIsAFolder",
+     [] {
+         WriteBoth(kGameConfig, kCityConfig);
+         MakeFolder("Bren.cfg.new");
+     },
+     false, false, true, "game-config",
+     [] {
+         ExpectFileHolds("Bren.cfg", kGameConfig);
+         ExpectFileHolds("City.cfg", kCityConfig);
+         EXPECT_TRUE(fs::exists("Bren.cfg.new/keep"));
      }},
     {"UnreadableGameConfig",
      [] {
@@ -217,7 +277,7 @@ const HostileCase kCases[] = {
      },
      true, true, true, "failed-load",
      [] {
-         ExpectFileHolds("Bren.cfg", GameConfigSavedWithDefaults());
+         ExpectFileHolds("Bren.cfg", kGameConfig);
          ExpectFileHolds("City.cfg", kCityConfig);
      }},
     {"ReadOnlyGameConfig",
@@ -245,7 +305,9 @@ TEST_P(HostileFilesTest, DialogStaysUsableReportsFailuresAndLosesNothing) {
     if (hostile.asNobody && !IsRoot()) GTEST_SKIP() << "needs root to drop to user nobody";
     hostile.prepare();
 
-    const int code = RunDialogProgram(hostile.shows, hostile.asNobody);
+    const Started dialog = StartProgram(Programs().useDialog, hostile.shows, hostile.asNobody);
+    ASSERT_EQ(dialog.failure, "");
+    const int code = RunDialogProgram(dialog.pid);
     ASSERT_TRUE(DialogObservation::IsPacked(code)) << "the dialog program ended with " << code;
     const DialogObservation seen = DialogObservation::Unpack(code);
     EXPECT_EQ(seen.loadFailureShown, hostile.loadFails);
@@ -264,12 +326,13 @@ TEST_P(HostileFilesTest, ProgramStartsAndWritesNothingUntilOk) {
     hostile.prepare();
     const auto before = Snapshot();
 
-    const pid_t program = StartProgram(BREN_CONFIG, nullptr, hostile.asNobody);
+    const Started program = StartProgram(Programs().brenConfig, nullptr, hostile.asNobody);
+    ASSERT_EQ(program.failure, "");
     std::this_thread::sleep_for(kProgramGrace);
     int status = 0;
-    const bool running = waitpid(program, &status, WNOHANG) == 0;
-    kill(program, SIGTERM);
-    waitpid(program, &status, 0);
+    const bool running = waitpid(program.pid, &status, WNOHANG) == 0;
+    kill(program.pid, SIGTERM);
+    waitpid(program.pid, &status, 0);
     EXPECT_TRUE(running) << "BrenConfig ended on its own with status " << status;
     EXPECT_TRUE(Snapshot() == before) << "a file changed without OK";
 }

@@ -28,14 +28,6 @@ std::string ShotLine(int joyButton, const std::string& keyName) {
            "' )\t\t\t" + kShotComment;
 }
 
-std::string GameConfigSavedAsLoaded() {
-    return kComment + "\tFullScreen = TRUE\r\n" + ShotLine(3, "Q") + kPlayerName;
-}
-
-std::string GameConfigSavedWithDefaults() {
-    return kComment + "\tFullScreen = TRUE\r\n" + ShotLine(0, "Z") + kPlayerName;
-}
-
 std::string SavedWithoutSettings(const std::string& bytes) {
     return WithCrLf(TextModeContent(bytes)) + TailAfterEndMark(bytes);
 }

@@ -9,10 +9,6 @@
 extern const std::string kGameConfig;
 extern const std::string kCityConfig;
 
-// kGameConfig after OK, with the values it loaded and with the dialog's built-in defaults.
-std::string GameConfigSavedAsLoaded();
-std::string GameConfigSavedWithDefaults();
-
 // The SHOT trigger line as a save writes it.
 std::string ShotLine(int joyButton, const std::string& keyName);
 

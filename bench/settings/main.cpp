@@ -1,6 +1,8 @@
 // Load and Save of the configuration files against cat and cp of the same files, each run as
 // its own process so that both sides pay the same start-up and their peak memory is their own.
-// Usage: bench_settings [--smoke] [--rounds N]
+// Usage: bench_settings [--smoke] [--rounds N] [--save-against OTHER]
+// With --save-against, Save of this build is measured against Save of another build of this
+// benchmark instead (both with the same files, paired round by round): what a change costs.
 
 #include <unistd.h>
 
@@ -25,6 +27,7 @@ namespace {
 struct Options {
     std::vector<long> sizes = {1000, 100000, 1000000};
     int rounds = 7;
+    std::string otherBuild;
 };
 
 // The child side: one operation on the files of the current directory.
@@ -69,11 +72,15 @@ Options ParseOptions(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--smoke") == 0) {
-            options = {{1000, 3000}, 2};
+            options.sizes = {1000, 3000};
+            options.rounds = 2;
         } else if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc) {
             options.rounds = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--save-against") == 0 && i + 1 < argc) {
+            options.otherBuild = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: %s [--smoke] [--rounds N]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--smoke] [--rounds N] [--save-against OTHER]\n",
+                         argv[0]);
             std::exit(2);
         }
     }
@@ -99,8 +106,12 @@ int main(int argc, char** argv) {
     const std::string scratch = scratchTemplate;
 
     std::printf("%d rounds; medians; times in ms, peak memory in KiB\n\n", options.rounds);
-    std::printf("%9s %9s %9s %7s %9s %9s %7s %8s %8s %8s %8s\n", "lines", "Load", "cat", "ratio",
-                "Save", "cp", "ratio", "rssLoad", "rssCat", "rssSave", "rssCp");
+    if (options.otherBuild.empty()) {
+        std::printf("%9s %9s %9s %7s %9s %9s %7s %8s %8s %8s %8s\n", "lines", "Load", "cat",
+                    "ratio", "Save", "cp", "ratio", "rssLoad", "rssCat", "rssSave", "rssCp");
+    } else {
+        std::printf("%9s %9s %9s %7s\n", "lines", "Save", "other", "ratio");
+    }
     for (long lines : options.sizes) {
         const std::string dir = scratch + "/" + std::to_string(lines);
         fs::create_directory(dir);
@@ -108,6 +119,15 @@ int main(int argc, char** argv) {
         if (!WriteConfigFiles(dir, lines)) {
             std::fprintf(stderr, "cannot write the files in %s\n", dir.c_str());
             return 1;
+        }
+        if (!options.otherBuild.empty()) {
+            const Comparison save =
+                Compare({self, "--child", "save"}, {options.otherBuild, "--child", "save"}, dir,
+                        options.rounds);
+            std::printf("%9ld %9.2f %9.2f %6.2fx\n", lines, save.time.subject * 1e3,
+                        save.time.peer * 1e3, save.time.ratio);
+            std::fflush(stdout);
+            continue;
         }
         const Comparison load = Compare({self, "--child", "load"}, {"cat", "Bren.cfg", "City.cfg"},
                                         dir, options.rounds);

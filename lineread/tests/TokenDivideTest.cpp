@@ -12,7 +12,7 @@ namespace {
 using Tokens = std::vector<std::pair<std::string, int>>;
 
 struct SplitCase {
-    const char* name;
+    std::string name;
     std::string fileBytes;
     Tokens expected;
 };
@@ -91,7 +91,42 @@ INSTANTIATE_TEST_SUITE_P(
                          "h", "+", "i", "-", "j", "*", "k", "/", "l", "<", "m", ">", "n"})},
         SplitCase{"LeadByteSwallowsLineFeed", "ab\x83\n", Words({"ab\x83\n"})},
         SplitCase{"LeadByteAtEndOfText", "ab\x83", Words({"ab\x83"})}),
-    [](const ::testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<SplitCase>& info) { return info.param.name; });
+
+std::string Hex(unsigned char byte) {
+    const char digits[] = "0123456789ABCDEF";
+    return {digits[byte >> 4], digits[byte & 15]};
+}
+
+// The edges of the lead byte ranges 0x81-0x9F and 0xE0-0xFC, each followed by a trail byte that
+// would otherwise end a word or the line; and the bytes just outside, which are single.
+std::vector<SplitCase> ShiftJisEdges() {
+    const std::pair<const char*, char> trails[] = {
+        {"OpenBrace", '{'}, {"CloseBrace", '}'}, {"LineFeed", '\n'}};
+    std::vector<SplitCase> cases;
+    for (unsigned char lead : {0x81, 0x9F, 0xE0, 0xFC}) {
+        for (const auto& [trailName, trail] : trails) {
+            const std::string pair = {static_cast<char>(lead), trail};
+            // A line feed as a trail byte still ends the line for the reader, which knows no
+            // Shift-JIS; the word keeps it.
+            const std::string rest = trail == '\n' ? "" : "b c\n";
+            cases.push_back({"Lead" + Hex(lead) + "Then" + trailName, "a" + pair + rest,
+                             trail == '\n' ? Tokens{{"a" + pair, 0}}
+                                           : Tokens{{"a" + pair + "b", 0}, {"c", 0}}});
+        }
+    }
+    for (unsigned char single : {0x80, 0xA0, 0xDF, 0xFD}) {
+        const std::string word = {'a', static_cast<char>(single)};
+        cases.push_back({"Single" + Hex(single) + "ThenOpenBrace", word + "{b\n",
+                         Words({word.c_str(), "{", "b"})});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(ShiftJisEdges, TokenDivideCases, ::testing::ValuesIn(ShiftJisEdges()),
+                         [](const ::testing::TestParamInfo<SplitCase>& info) {
+                             return info.param.name;
+                         });
 
 class TokenDivideFailures : public ::testing::TestWithParam<std::pair<const char*, std::string>> {
   protected:

@@ -78,14 +78,31 @@ bool IsReplacement(const GameSettings& record, const std::string& line) {
     return false;
 }
 
-// A changed line is the replacement of one of its pieces, after the pieces ahead of it.
-bool IsRewriteOf(const GameSettings& record, const std::string& read, const std::string& written) {
-    if (written == read) return true;
+bool IsBlank(char byte) { return byte == ' ' || byte == '\t' || byte == '\r' || byte == '\n'; }
+
+// How many written lines, from `at` on, the read line became: 1 when it is unchanged or one of
+// its pieces was replaced to its end, 2 when that replacement stood only for the bytes before a
+// lone CR and the rest of the line follows as written, 0 when neither matches. Bytes up to the
+// last lone CR ahead of the piece's first token stay in front of the replacement.
+std::size_t RewrittenLines(const GameSettings& record, const std::string& read,
+                           const std::vector<std::string>& written, std::size_t at) {
+    if (at >= written.size()) return 0;
+    if (written[at] == read) return 1;
     for (std::size_t kept = 0; kept < read.size(); kept += kPieceLength) {
-        if (written.compare(0, kept, read, 0, kept) != 0) return false;
-        if (IsReplacement(record, written.substr(kept))) return true;
+        const std::size_t pieceEnd = std::min(read.size(), kept + kPieceLength);
+        std::size_t firstToken = kept;
+        std::size_t prefix = kept;
+        for (; firstToken < pieceEnd && IsBlank(read[firstToken]); ++firstToken) {
+            if (read[firstToken] == '\r') prefix = firstToken + 1;
+        }
+        const std::string& line = written[at];
+        if (line.compare(0, prefix, read, 0, prefix) != 0) continue;
+        if (!IsReplacement(record, line.substr(prefix))) continue;
+        const std::size_t cr = read.find('\r', firstToken);
+        if (cr == std::string::npos) return 1;
+        return at + 1 < written.size() && written[at + 1] == read.substr(cr) ? 2 : 0;
     }
-    return false;
+    return 0;
 }
 
 void CheckLines(const GameSettings& record, const std::string& file, const std::string& saved) {
@@ -97,11 +114,13 @@ void CheckLines(const GameSettings& record, const std::string& file, const std::
     }
     const std::vector<std::string> read = SplitLines(TextModeContent(file));
     const std::vector<std::string> written = SplitLines(TextModeContent(head));
-    Require(read.size() == written.size(), "the line count is kept");
-    for (std::size_t i = 0; i < read.size(); ++i) {
-        Require(IsRewriteOf(record, read[i], written[i]),
-                "a line comes out unchanged or as a replacement for the record");
+    std::size_t at = 0;
+    for (const std::string& line : read) {
+        const std::size_t count = RewrittenLines(record, line, written, at);
+        Require(count != 0, "a line comes out unchanged or as a replacement for the record");
+        at += count;
     }
+    Require(at == written.size(), "no line is added but the rest of a line after a lone CR");
 }
 
 bool HasLongLine(const std::string& file) {
@@ -165,6 +184,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(ReadFile(kCityConfigName) == WithCrLf(TextModeContent(file)) + TailAfterEndMark(file),
             "City.cfg comes out as it was read");
     CheckLines(record, file, ReadFile(kGameConfigName));
-    CheckReadBack(record, before, LoadMarkingAbsent(), HasLongLine(file));
+    // What follows a lone CR in a replaced line becomes a line of its own, and settings text in
+    // it is read from then on; only a file without lone CRs reads back the record at once.
+    if (TextModeContent(file).find('\r') == std::string::npos) {
+        CheckReadBack(record, before, LoadMarkingAbsent(), HasLongLine(file));
+    }
     return 0;
 }

@@ -18,6 +18,8 @@ FILES = {
     "end-mark-inside": b"FullScreen = TRUE\r\n\x1aGDIText = TRUE\r\nbinary\x00\x1a\xff",
     "end-mark-last": b"BULLETCASE = TRUE\r\n\x1a",
     "long-line": b"FullScreen = TRUE " + b"x" * 2100 + b"\r\n" + b"y" * 2040 + b"GDIText = TRUE\r\n",
+    "cr-line-ends": b"FullScreen = TRUE\rGDIText = TRUE\r\r \rTrriger( SHOT ) = ( 3 , 'X' )\rtail\r\n"
+    b"GDIText = TRUE " + b"x" * 2100 + b"\rkept\r\n",
     "empty": b"",
 }
 

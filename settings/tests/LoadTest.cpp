@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "ChildProcess.h"
@@ -118,6 +119,14 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(s.GetJoyButton(TURN_LEFT), 9);
                      EXPECT_EQ(s.GetKey(TURN_LEFT), 10);
                  }},
+        // A line that cannot be split holds no setting, whatever its first tokens say.
+        LoadCase{"StrayQuoteAfterSwitch", "FullScreen = TRUE 'x\r\n",
+                 [](const GameSettings& s) { EXPECT_EQ(s.GetFullScreen(), 0); }},
+        LoadCase{"StrayQuoteAfterTrigger", "Trriger( SHOT ) = ( 5 , 'A' ) 'x\r\n",
+                 [](const GameSettings& s) {
+                     EXPECT_EQ(s.GetJoyButton(SHOT), 0);
+                     EXPECT_EQ(s.GetKey(SHOT), 0);
+                 }},
         LoadCase{"EndOfFileMarkEndsReading",
                  "FullScreen = TRUE\r\n\x1A"
                  "GDIText = TRUE\r\n",
@@ -159,6 +168,20 @@ TEST(LoadFailures, UnreadableGameConfigFails) {
     std::filesystem::permissions("Bren.cfg", std::filesystem::perms::owner_read);
     std::filesystem::permissions("City.cfg", std::filesystem::perms::owner_write);
     EXPECT_EQ(RunAsNobody([&] { return settings.Load() + 10 * settings.GetGdiText(); }), 10);
+}
+
+// Every read of /proc/self/mem from its start fails with an input/output error.
+TEST(LoadFailures, ReadErrorFailsAsAMissingFileDoes) {
+    for (const char* failing : {"Bren.cfg", "City.cfg"}) {
+        SCOPED_TRACE(failing);
+        ScratchDir scratch;
+        WriteBytes("Bren.cfg", "GDIText = TRUE\r\n");
+        WriteBytes("City.cfg", "city\r\n");
+        std::filesystem::remove(failing);
+        std::filesystem::create_symlink("/proc/self/mem", failing);
+        GameSettings settings;
+        EXPECT_EQ(settings.Load(), 0);
+    }
 }
 
 TEST(KeyNames, EveryCodeRoundTrips) {

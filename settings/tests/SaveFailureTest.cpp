@@ -3,9 +3,11 @@
 
 #include <csignal>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "ChildProcess.h"
+#include "FailingReads.h"
 #include "GameSettings.h"
 #include "ScratchDir.h"
 
@@ -69,10 +71,11 @@ TEST_F(SaveFailureTest, MissingGameConfigIsNotCreated) {
     ExpectCityUntouched();
 }
 
-TEST_F(SaveFailureTest, MissingCityConfigFailsAfterGameConfigWasWritten) {
+TEST_F(SaveFailureTest, MissingCityConfigLeavesGameConfigUntouched) {
     fs::remove("City.cfg");
     EXPECT_EQ(settings.Save(), 0);
-    EXPECT_EQ(ReadBytes("Bren.cfg"), kSavedGame);
+    EXPECT_EQ(ReadBytes("Bren.cfg"), kGame);
+    EXPECT_FALSE(fs::exists("Bren.cfg.work"));
     EXPECT_FALSE(fs::exists("City.cfg"));
     EXPECT_FALSE(fs::exists("City.cfg.work"));
 }
@@ -115,7 +118,9 @@ TEST_F(SaveFailureTest, ReadOnlyFolderWritesNothing) {
     ExpectCityUntouched();
 }
 
-TEST_F(SaveFailureTest, WorkCopyThatCannotBeDeletedStillMeansSuccess) {
+// The new content is written beside the file and renamed over it, so a folder that takes no new
+// file cannot be saved in, even with writable files; work copies of an earlier save stay.
+TEST_F(SaveFailureTest, ReadOnlyFolderKeepsEarlierWorkCopies) {
     RequireRoot();
     WriteBytes("Bren.cfg.work", "left by an earlier save\r\n");
     WriteBytes("City.cfg.work", "left by an earlier save\r\n");
@@ -123,11 +128,11 @@ TEST_F(SaveFailureTest, WorkCopyThatCannotBeDeletedStillMeansSuccess) {
     GiveToNobody("Bren.cfg.work", kReadWrite);
     GiveToNobody("City.cfg.work", kReadWrite);
     fs::permissions(scratch.Path(), kFolder);
-    EXPECT_EQ(SaveAsNobody(), 1);
-    EXPECT_EQ(ReadBytes("Bren.cfg"), kSavedGame);
-    EXPECT_EQ(ReadBytes("Bren.cfg.work"), kGame);
+    EXPECT_EQ(SaveAsNobody(), 0);
+    EXPECT_EQ(ReadBytes("Bren.cfg"), kGame);
+    EXPECT_EQ(ReadBytes("Bren.cfg.work"), "left by an earlier save\r\n");
     EXPECT_EQ(ReadBytes("City.cfg"), kCity);
-    EXPECT_EQ(ReadBytes("City.cfg.work"), kCity);
+    EXPECT_EQ(ReadBytes("City.cfg.work"), "left by an earlier save\r\n");
 }
 
 // A file size limit stands in for a full disk: writes beyond it fail with EFBIG.
@@ -158,7 +163,7 @@ std::string Repeat(const std::string& text, int times) {
     return repeated;
 }
 
-TEST_P(DiskFullCases, GameConfigIsPutBackFromItsWorkCopy) {
+TEST_P(DiskFullCases, GameConfigStaysAsItWasWithItsWorkCopy) {
     const DiskFullCase& c = GetParam();
     WriteBytes("Bren.cfg", c.game);
     WriteBytes("City.cfg", c.city);
@@ -182,14 +187,101 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
-TEST_F(DiskFullCases, CityConfigIsPutBackWhileGameConfigStaysSaved) {
+TEST_F(DiskFullCases, CityConfigFailureLeavesGameConfigUntouched) {
     const std::string city = Repeat("city line\n", 1500);
     WriteBytes("City.cfg", city);
     EXPECT_EQ(SaveWithFileSizeLimit(city.size() + 100), 0);
-    EXPECT_EQ(ReadBytes("Bren.cfg"), kSavedGame);
+    EXPECT_EQ(ReadBytes("Bren.cfg"), kGame);
     EXPECT_FALSE(fs::exists("Bren.cfg.work"));
     EXPECT_EQ(ReadBytes("City.cfg"), city);
     EXPECT_EQ(ReadBytes("City.cfg.work"), city);
+}
+
+}  // namespace
+
+namespace {
+
+// Every entry below the current folder: a file's content, a link's target, or a folder mark.
+std::map<std::string, std::string> Snapshot() {
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : fs::recursive_directory_iterator(".")) {
+        const fs::path& path = entry.path();
+        if (entry.is_symlink()) {
+            entries[path.string()] = "link to " + fs::read_symlink(path).string();
+        } else if (entry.is_directory()) {
+            entries[path.string()] = "folder";
+        } else {
+            entries[path.string()] = ReadBytes(path);
+        }
+    }
+    return entries;
+}
+
+void MakeFolder(const char* name) {
+    fs::create_directory(name);
+    WriteBytes(fs::path(name) / "keep", "a folder that a save must not remove");
+}
+
+// Reads of /proc/self/mem from its start fail with an input/output error.
+void ReadFails(const char* name) {
+    fs::remove(name);
+    fs::create_symlink("/proc/self/mem", name);
+}
+
+struct FailedSaveCase {
+    const char* name;
+    void (*prepare)();
+};
+
+void PrintTo(const FailedSaveCase& c, std::ostream* out) { *out << c.name; }
+
+class FailedSaveCases : public SaveFailureTest,
+                        public ::testing::WithParamInterface<FailedSaveCase> {};
+
+TEST_P(FailedSaveCases, ChangesNothingAndKeepsEarlierWorkCopies) {
+    WriteBytes("Bren.cfg.work", "left by an earlier save\r\n");
+    WriteBytes("City.cfg.work", "left by an earlier save, too\r\n");
+    GetParam().prepare();
+    const auto before = Snapshot();
+    EXPECT_EQ(settings.Save(), 0);
+    EXPECT_EQ(Snapshot(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, FailedSaveCases,
+    ::testing::Values(FailedSaveCase{"GameConfigMissing", [] { fs::remove("Bren.cfg"); }},
+                      FailedSaveCase{"CityConfigMissing", [] { fs::remove("City.cfg"); }},
+                      FailedSaveCase{"GameConfigReadFails", [] { ReadFails("Bren.cfg"); }},
+                      FailedSaveCase{"CityConfigReadFails", [] { ReadFails("City.cfg"); }},
+                      FailedSaveCase{"FolderInPlaceOfTheGameWorkCopyBeingMade",
+                                     [] { MakeFolder("Bren.cfg.work.new"); }},
+                      FailedSaveCase{"FolderInPlaceOfTheNewCityContent",
+                                     [] { MakeFolder("City.cfg.new"); }}),
+    [](const ::testing::TestParamInfo<FailedSaveCase>& info) {
+        return std::string(info.param.name);
+    });
+
+// The work copy is read in blocks; a read that fails after the first ends the lines as the end
+// of the file would, and the file must not be replaced by what came before it.
+TEST_F(SaveFailureTest, ReadErrorPartWayThroughTheWorkCopyChangesNothing) {
+    const std::string big = Repeat("GDIText = TRUE # a line the save rewrites\r\n", 10000);
+    for (const char* name : {"Bren.cfg", "City.cfg"}) {
+        SCOPED_TRACE(name);
+        WriteBytes("Bren.cfg", big);
+        WriteBytes("City.cfg", big);
+        {
+            FailingReads failing(std::string(name) + ".work.new", 100000);
+            EXPECT_EQ(settings.Save(), 0);
+            ASSERT_GT(failing.Failed(), 0) << "the reads never reached the failure";
+        }
+        // Not EXPECT_EQ: a mismatch would print 450 KB twice.
+        EXPECT_TRUE(ReadBytes("Bren.cfg") == big);
+        EXPECT_TRUE(ReadBytes("City.cfg") == big);
+        // The work copy of the file that failed stays, whole, as after any failed rewrite.
+        EXPECT_TRUE(ReadBytes(std::string(name) + ".work") == big);
+        fs::remove(std::string(name) + ".work");
+        EXPECT_EQ(Snapshot().size(), 2u);
+    }
 }
 
 }  // namespace

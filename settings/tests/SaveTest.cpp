@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 
+#include "ChildProcess.h"
 #include "GameSettings.h"
 #include "ScratchDir.h"
 
@@ -110,6 +113,13 @@ void Untouched(GameSettings&) {}
 
 const std::string kLong(3000, 'x');
 
+// A file with CR line ends: to the reader one line of 5 618 bytes, its first words a switch.
+std::string CrEndedSettings() {
+    std::string text;
+    for (int i = 0; i < 300; ++i) text += "GameSetting" + std::to_string(i) + " = 0\r";
+    return text;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, RewriteCases,
     ::testing::Values(
@@ -153,6 +163,20 @@ INSTANTIATE_TEST_SUITE_P(
                     "\tGDIText = FALSE\r\n\x1A"
                     "FullScreen = TRUE\n\x1A\r\n"},
         RewriteCase{"EndOfFileMarkInsideALine", "ab\r\x1A\x1A", Untouched, "ab\r\x1A\x1A"},
+        RewriteCase{"LoneCrEndsTheReplacedPart", "FullScreen = TRUE\r" + CrEndedSettings(),
+                    Untouched, "\tFullScreen = FALSE\r\n\r" + CrEndedSettings()},
+        RewriteCase{"LoneCrInALaterPieceOfTheLine",
+                    "GDIText = TRUE " + kLong + "\rkept\rtoo\r\nnext\r\n", Untouched,
+                    "\tGDIText = FALSE\r\n\rkept\rtoo\r\nnext\r\n"},
+        // The CR lines before the settings text are the player's too; a second save finds the
+        // same line and writes the same bytes.
+        RewriteCase{"LoneCrsBeforeTheSettingsText", "\r \rGDIText = TRUE\r\n", Untouched,
+                    "\r \r\tGDIText = FALSE\r\n"},
+        RewriteCase{"StrayQuoteAfterSwitchCopied", "FullScreen = TRUE 'x\r\n",
+                    [](GameSettings& s) { s.SetFullScreen(1); }, "FullScreen = TRUE 'x\r\n"},
+        RewriteCase{"StrayQuoteAfterTriggerCopied", "Trriger( SHOT ) = ( 5 , 'A' ) 'x\r\n",
+                    [](GameSettings& s) { s.SetJoyButton(SHOT, 7); },
+                    "Trriger( SHOT ) = ( 5 , 'A' ) 'x\r\n"},
         RewriteCase{"EndOfFileMarkAfterUnfinishedSettingsLine",
                     "GDIText = TRUE\x1A"
                     "x",
@@ -176,6 +200,38 @@ TEST_F(SaveTest, LeftoverWorkCopyIsReplacedAndRemoved) {
     WriteBytes("City.cfg.work", "stale\r\n");
     EXPECT_EQ(SaveOver("GDIText = TRUE\r\n"), "\tGDIText = FALSE\r\n");
     EXPECT_EQ(ReadBytes("City.cfg"), "city\r\n");
+}
+
+// The new content replaces the file by a rename; what else the file had must come along.
+TEST_F(SaveTest, KeepsPermissionBitsAndOwner) {
+    namespace fs = std::filesystem;
+    WriteBytes("Bren.cfg", "GDIText = TRUE\r\n");
+    fs::permissions("Bren.cfg",
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::permissions("City.cfg", fs::perms::owner_all | fs::perms::others_read);
+    if (IsRoot()) GiveToNobody("City.cfg", fs::status("City.cfg").permissions());
+    ASSERT_EQ(settings.Save(), 1);
+    EXPECT_EQ(fs::status("Bren.cfg").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(fs::status("City.cfg").permissions(), fs::perms::owner_all | fs::perms::others_read);
+    struct stat after;
+    ASSERT_EQ(stat("City.cfg", &after), 0);
+    if (IsRoot()) {
+        EXPECT_NE(after.st_uid, 0u) << "root's save took the file from its owner";
+    }
+    EXPECT_EQ(ReadBytes("Bren.cfg"), "\tGDIText = FALSE\r\n");
+}
+
+// A link stays a link; the file it points to gets the new content.
+TEST_F(SaveTest, LinkedConfigFileStaysALink) {
+    namespace fs = std::filesystem;
+    fs::create_directory("elsewhere");
+    WriteBytes("elsewhere/Bren.cfg", "GDIText = TRUE\r\n");
+    fs::create_symlink("elsewhere/Bren.cfg", "Bren.cfg");
+    ASSERT_EQ(settings.Save(), 1);
+    EXPECT_TRUE(fs::is_symlink("Bren.cfg"));
+    EXPECT_EQ(ReadBytes("elsewhere/Bren.cfg"), "\tGDIText = FALSE\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator("elsewhere"), fs::directory_iterator()), 1);
 }
 
 TEST_F(SaveTest, SaveThenLoadGivesTheRecordBack) {
