@@ -1,13 +1,14 @@
 #include "TextMode.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
 #include <limits>
 #include <new>
 #include <string>
+
+#include "DiskSync.h"
 
 namespace {
 
@@ -174,7 +175,7 @@ bool TextWriter::Flush() {
 
 bool TextWriter::SyncToDisk() {
     if (!Flush()) return false;
-    if (fsync(fileno(file_)) != 0) failed_ = true;
+    if (!SyncFileToDisk(file_)) failed_ = true;
     return !failed_;
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <filesystem>
 #include <string>
 
@@ -46,18 +44,10 @@ class StagedFile {
     void RemoveWorkCopy() const;
 
   private:
-    void TakeOwnership(const std::string& path) const;
-
     std::string work_;
     std::string stagedWork_;
     std::filesystem::path target_;
     std::string newContent_;
-    mode_t mode_ = 0;
-    uid_t owner_ = 0;
-    gid_t group_ = 0;
     bool workStaged_ = false;
     bool contentStaged_ = false;
 };
-
-// Waits until the renames in the folder are on the disk.
-void SyncFolder(const std::filesystem::path& folder);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 
+#include "FileOps.h"
 #include "LineRead.h"
 #include "StagedFile.h"
 #include "TextMode.h"

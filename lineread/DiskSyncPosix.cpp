@@ -1,0 +1,5 @@
+#include <unistd.h>
+
+#include "DiskSync.h"
+
+bool SyncFileToDisk(std::FILE* file) { return fsync(fileno(file)) == 0; }
