@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 cmake --preset default
 cmake --build --preset default -j "$(nproc)" --target BrenConfig
 
-program="$PWD/build/default/config/BrenConfig"
+program="$PWD/build/default/config/qt/BrenConfig"
 mkdir -p scratch
 game=$(mktemp -d "$PWD/scratch/game-XXXXXX")
 cp sample-game/Bren.cfg sample-game/City.cfg "$game/"

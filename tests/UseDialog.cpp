@@ -9,8 +9,8 @@
 #include "ConfigApp.h"
 #include "DialogAnswerer.h"
 #include "DialogObservation.h"
+#include "Resources.h"
 #include "SettingsDialog.h"
-#include "resources/Resources.h"
 
 namespace {
 
