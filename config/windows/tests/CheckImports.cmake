@@ -1,6 +1,7 @@
 # The program must start on any Windows without a run time beside it: it may import only from
 # DLLs that every Windows has, and from winmm.dll only the joystick query.
 # Inputs: OBJDUMP, EXE.
+cmake_policy(SET CMP0057 NEW)
 execute_process(COMMAND "${OBJDUMP}" -p "${EXE}" OUTPUT_VARIABLE headers RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "${OBJDUMP} -p ${EXE} failed")
@@ -19,15 +20,17 @@ foreach(import IN LISTS imports)
     endif()
 endforeach()
 
-# The functions of one DLL are listed after its name, up to the next blank line.
-string(REGEX MATCH "DLL Name: WINMM.dll\n[^\n]*\n(([^\n]+\n)*)" _ "${headers}")
+# The functions of one DLL are listed after its name, up to the next blank line. The linkers
+# of the two targets spell the DLL's name in different cases.
+string(TOLOWER "${headers}" lower_headers)
+string(REGEX MATCH "dll name: winmm.dll\n[^\n]*\n(([^\n]+\n)*)" _ "${lower_headers}")
 string(REGEX MATCHALL "[0-9]+ +[A-Za-z_][A-Za-z0-9_]*\n" winmm_entries "${CMAKE_MATCH_1}")
 set(winmm_functions "")
 foreach(entry IN LISTS winmm_entries)
     string(REGEX MATCH "[A-Za-z_][A-Za-z0-9_]*" function "${entry}")
     list(APPEND winmm_functions "${function}")
 endforeach()
-if(NOT winmm_functions STREQUAL "joyGetPosEx")
+if(NOT winmm_functions STREQUAL "joygetposex")
     message(FATAL_ERROR "from WINMM.dll ${EXE} imports [${winmm_functions}], not just joyGetPosEx")
 endif()
 message(STATUS "${EXE} imports: ${imports}")
