@@ -1,9 +1,9 @@
 // For each line on its input, prints as one line of JSON (UTF-8) every dialog window on the
-// desktop, message boxes too: its caption, whether it is visible and enabled, its owner's
-// caption, the centre of its close box, the id of the control with the keyboard focus, and each
-// control with its class, text, the centre of its rectangle on the screen, its check state, and
-// the selection of a list (and its items). The end-to-end tests read what BrenConfig shows through
-// it.
+// desktop, message boxes too: its caption, its frame on the screen (left, top, right, bottom),
+// whether it is visible and enabled, its owner's caption, the centre of its close box, the id
+// of the control with the keyboard focus, and each control with its class, text, the centre of
+// its rectangle on the screen, its check state, and the selection of a list (and its items).
+// The end-to-end tests read what BrenConfig shows through it.
 #include <windows.h>
 
 #include <cstdio>
@@ -117,7 +117,11 @@ std::string Dialog(HWND dialog, bool withItems) {
     const RECT closeBox{caption.right - GetSystemMetrics(SM_CXSIZE), caption.top, caption.right,
                         caption.bottom};
     HWND owner = GetWindow(dialog, GW_OWNER);
-    std::string json = "{\"caption\": " + Quoted(WindowText(dialog)) +
+    RECT frame{};
+    GetWindowRect(dialog, &frame);
+    std::string json = "{\"caption\": " + Quoted(WindowText(dialog)) + ", \"frame\": [" +
+                       std::to_string(frame.left) + ", " + std::to_string(frame.top) + ", " +
+                       std::to_string(frame.right) + ", " + std::to_string(frame.bottom) + "]" +
                        ", \"visible\": " + (IsWindowVisible(dialog) ? "true" : "false") +
                        ", \"enabled\": " + (IsWindowEnabled(dialog) ? "true" : "false") +
                        ", \"owner\": " + Quoted(owner ? WindowText(owner) : std::wstring()) +

@@ -7,12 +7,16 @@ files byte for byte afterwards.
   brenconfig_wine.py --list                       the names of the cases
   brenconfig_wine.py <paths> --setup | --cleanup  boot or remove the run's wine prefix
   brenconfig_wine.py <paths> CASE                 run one case in it
+  brenconfig_wine.py <paths> --screenshot PNG --sample-game DIR
+                                                  the settings dialog on a copy of DIR
 """
 import argparse
 import os
+import shutil
 import subprocess
 import sys
 import time
+import traceback
 
 import game_files
 from wine_session import Session, drop_privileges, virtual_display, wait_until
@@ -316,6 +320,41 @@ def run_case(session, name):
         print("%s: %.1f s" % (name, time.monotonic() - started))
 
 
+def take_screenshot(session, sample_game, out_path):
+    """The settings dialog on a copy of the sample game folder, as a PNG at out_path."""
+    shot = os.path.join(session.root, "games", "screenshot.png")
+    files = {}
+    for name in ("Bren.cfg", "City.cfg"):
+        with open(os.path.join(sample_game, name), "rb") as file:
+            files[name] = file.read()
+    # Only the child drops its privileges; the parent then copies the picture out.
+    child = os.fork()
+    if child == 0:
+        try:
+            drop_privileges()
+            folder = session.new_game_folder("screenshot")
+            game_files.GameFolder(files).write(folder)
+            with virtual_display() as display:
+                run = Run(session, display, folder)
+                try:
+                    left, top, right, bottom = run.dialog(SETTINGS_CAPTION)["frame"]
+                    time.sleep(1)  # shown is not yet painted
+                    subprocess.run(["import", "-window", "root", "-crop", "%dx%d+%d+%d" % (
+                        right - left, bottom - top, left, top), "+repage", shot],
+                                   env={"DISPLAY": display}, check=True, timeout=UI_TIMEOUT_S)
+                finally:
+                    run.end()
+                    session.end_wineserver()
+            os._exit(0)
+        except BaseException:
+            traceback.print_exc()
+            os._exit(1)
+    _, status = os.waitpid(child, 0)
+    if status != 0:
+        raise RuntimeError("no screenshot taken")
+    shutil.copy(shot, out_path)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--list", action="store_true")
@@ -326,6 +365,8 @@ def main():
     parser.add_argument("--stand-in-winmm")
     parser.add_argument("--setup", action="store_true")
     parser.add_argument("--cleanup", action="store_true")
+    parser.add_argument("--screenshot", metavar="PNG")
+    parser.add_argument("--sample-game")
     parser.add_argument("case", nargs="?", choices=sorted(CASES))
     args = parser.parse_args()
     if args.list:
@@ -336,6 +377,9 @@ def main():
                        args.stand_in_winmm)
         return 0
     session = Session.load(args.session, args.wine)
+    if args.screenshot:
+        take_screenshot(session, args.sample_game, args.screenshot)
+        return 0
     if args.cleanup:
         os.remove(args.session)
         drop_privileges()
