@@ -7,6 +7,7 @@ files byte for byte afterwards.
   brenconfig_wine.py --list                       the names of the cases
   brenconfig_wine.py <paths> --setup | --cleanup  boot or remove the run's wine prefix
   brenconfig_wine.py <paths> CASE                 run one case in it
+  brenconfig_wine.py <paths> --run EXE                run another test program in it
   brenconfig_wine.py <paths> --screenshot PNG --sample-game DIR
                                                   the settings dialog on a copy of DIR
 """
@@ -32,6 +33,7 @@ CANCEL_ID = 2
 START_TIMEOUT_S = 30
 UI_TIMEOUT_S = 10
 EXIT_TIMEOUT_S = 10
+PROGRAM_TIMEOUT_S = 60
 # The detection dialog polls every 4 ms (about 10 ms under wine): a second is a hundred polls.
 NO_JOYSTICK_WAIT_S = 1.0
 
@@ -355,6 +357,20 @@ def take_screenshot(session, sample_game, out_path):
     shutil.copy(shot, out_path)
 
 
+def run_windows_program(session, program):
+    """Runs a test program of our own in the session on a display of its own; its exit code."""
+    copy = os.path.join(session.root, "games", os.path.basename(program))
+    shutil.copy(program, copy)
+    os.chmod(copy, 0o755)
+    drop_privileges()
+    with virtual_display() as display:
+        try:
+            return subprocess.run([session.wine, copy], env=session.environment(display),
+                                  timeout=PROGRAM_TIMEOUT_S).returncode
+        finally:
+            session.end_wineserver()
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--list", action="store_true")
@@ -367,6 +383,7 @@ def main():
     parser.add_argument("--cleanup", action="store_true")
     parser.add_argument("--screenshot", metavar="PNG")
     parser.add_argument("--sample-game")
+    parser.add_argument("--run", metavar="EXE")
     parser.add_argument("case", nargs="?", choices=sorted(CASES))
     args = parser.parse_args()
     if args.list:
@@ -380,6 +397,8 @@ def main():
     if args.screenshot:
         take_screenshot(session, args.sample_game, args.screenshot)
         return 0
+    if args.run:
+        return run_windows_program(session, args.run)
     if args.cleanup:
         os.remove(args.session)
         drop_privileges()
