@@ -86,6 +86,9 @@ class Session:
     def create(cls, state_file, wine, program, window_report, stand_in_winmm):
         """Copies the programs into a fresh scratch folder and boots a prefix there."""
         ids = _runner_ids()
+        # A run that was interrupted left its scratch folder behind.
+        if os.path.exists(state_file):
+            shutil.rmtree(cls.load(state_file, wine).root, ignore_errors=True)
         root = tempfile.mkdtemp(prefix="brenconfig-wine-", dir="/tmp" if ids else None)
         session = cls(root, wine)
         for folder in (session.bin, session.joystick_bin, os.path.join(root, "home"),
