@@ -255,11 +255,16 @@ def case_detection_without_joystick_waits_for_cancel(run):
     run.ended()
 
 
+def windows_path(path):
+    """How a program under wine sees an absolute path of this machine."""
+    return "Z:" + path.replace("/", "\\")
+
+
 def case_f1_tells_help_file_is_missing(run):
     run.dialog(SETTINGS_CAPTION)
     run.key("F1")
     message = run.dialog(ERROR_CAPTION)
-    program = "Z:" + os.path.join(run.session.bin, "BrenConfig.HLP").replace("/", "\\")
+    program = windows_path(os.path.join(run.session.bin, "BrenConfig.HLP"))
     expect_equal(texts(message), ["ヘルプファイル %s が見つかりません。" % program], "the message")
     run.key("Return")
     run.gone(ERROR_CAPTION)
@@ -358,14 +363,17 @@ def take_screenshot(session, sample_game, out_path):
 
 
 def run_windows_program(session, program):
-    """Runs a test program of our own in the session on a display of its own; its exit code."""
+    """Runs a test program of our own in the session on a display of its own, with the
+    session's BrenConfig.exe named in BREN_CONFIG_EXE; its exit code."""
     copy = os.path.join(session.root, "games", os.path.basename(program))
     shutil.copy(program, copy)
     os.chmod(copy, 0o755)
     drop_privileges()
     with virtual_display() as display:
         try:
-            return subprocess.run([session.wine, copy], env=session.environment(display),
+            env = session.environment(display)
+            env["BREN_CONFIG_EXE"] = windows_path(os.path.join(session.bin, "BrenConfig.exe"))
+            return subprocess.run([session.wine, copy], env=env,
                                   timeout=PROGRAM_TIMEOUT_S).returncode
         finally:
             session.end_wineserver()
