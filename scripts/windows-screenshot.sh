@@ -11,7 +11,8 @@ cmake --build --preset windows-x64 -j "$(nproc)" --target BrenConfig WindowRepor
 
 build=build/windows-x64
 helpers=$build/config/windows/tests/helpers
-driver=(python3 config/windows/tests/brenconfig_wine.py
+# The system's python: the driver goes on as the user nobody, who cannot read one in /root.
+driver=(/usr/bin/python3 config/windows/tests/brenconfig_wine.py
   --session "$build/screenshot-session.json" --wine /usr/lib/wine/wine64
   --program "$build/bin/BrenConfig.exe" --window-report "$helpers/WindowReport.exe"
   --stand-in-winmm "$helpers/winmm.dll")
