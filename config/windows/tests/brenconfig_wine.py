@@ -44,23 +44,23 @@ class Run:
     def __init__(self, session, display, folder, stand_in_joystick=False):
         self.session = session
         self.display = display
-        self.folder = folder
         self.process = session.start_program(folder, display, stand_in_joystick)
         self.reporter = session.window_reporter(display)
+        # A cold start of wine takes seconds, more on a busy machine.
+        wait_until(self.dialogs, START_TIMEOUT_S, "the program's first window")
 
     def dialogs(self, with_items=False):
         return self.reporter.report(with_items)
 
-    def dialog(self, caption, visible=True, with_items=False):
-        """Waits for the dialog with this caption to be (or not be) visible; returns the last
-        report of it."""
+    def dialog(self, caption, with_items=False):
+        """Waits for the dialog with this caption to be visible; returns its report."""
         def found():
             for dialog in self.dialogs(with_items):
-                if dialog["caption"] == caption and dialog["visible"] == visible:
+                if dialog["caption"] == caption and dialog["visible"]:
                     return dialog
             return None
 
-        return wait_until(found, UI_TIMEOUT_S, "%r, visible=%s" % (caption, visible))
+        return wait_until(found, UI_TIMEOUT_S, "%r to show" % caption)
 
     def gone(self, caption):
         wait_until(lambda: all(d["caption"] != caption for d in self.dialogs()), UI_TIMEOUT_S,
