@@ -169,6 +169,14 @@ def case_enter_saves_what_was_loaded(run):
     run.ended()
 
 
+def case_button_beyond_the_list_is_kept(run):
+    shown = shown_values(run.dialog(SETTINGS_CAPTION))
+    expect_equal(shown, game_files.LOADED._replace(buttons=(None,) + game_files.LOADED.buttons[1:]),
+                 "shown for joystick button 40")
+    run.key("Return")
+    run.ended()
+
+
 def case_restore_defaults_then_ok_saves_defaults(run):
     dialog = run.dialog(SETTINGS_CAPTION)
     run.click(dialog, RESTORE_DEFAULTS_ID)
@@ -287,6 +295,8 @@ CASES = {
     "EnterRewritesOnlyTheSettingsLines":
         (case_enter_saves_what_was_loaded, game_files.AS_THE_GAME_WRITES, game_files.AS_SAVED,
          False),
+    "ButtonBeyondTheListShowsNoneAndIsKept":
+        (case_button_beyond_the_list_is_kept, game_files.OUT_OF_RANGE_SAVED, None, False),
     "RestoreDefaultsThenOkSavesDefaults":
         (case_restore_defaults_then_ok_saves_defaults, game_files.AS_THE_GAME_WRITES,
          game_files.DEFAULTS_SAVED, False),

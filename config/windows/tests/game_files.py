@@ -109,7 +109,11 @@ def game_folder(values=LOADED, as_saved=True, city=True):
     return GameFolder(files)
 
 
+# A button beyond the lists: the list shows no selection, and a save keeps the line's number.
+OUT_OF_RANGE = LOADED._replace(buttons=(40,) + LOADED.buttons[1:])
+
 AS_SAVED = game_folder()
+OUT_OF_RANGE_SAVED = game_folder(OUT_OF_RANGE)
 AS_THE_GAME_WRITES = game_folder(as_saved=False)
 DEFAULTS_SAVED = game_folder(DEFAULTS)
 DETECTED_SAVED = game_folder(DETECTED)
