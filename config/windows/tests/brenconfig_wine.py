@@ -177,6 +177,19 @@ def case_button_beyond_the_list_is_kept(run):
     run.ended()
 
 
+def case_keys_picked_with_the_keyboard_are_saved(run):
+    run.dialog(SETTINGS_CAPTION)
+    # From list 1009 along the tab order to the key list 1012, its last entry; then 1014, up
+    # three from its last.
+    for name in ["Tab"] * 6 + ["End"] + ["Tab"] * 2 + ["End"] + ["Up"] * 3:
+        run.key(name)
+    wait_until(lambda: shown_values(run.dialog(SETTINGS_CAPTION)) == game_files.KEYS_PICKED,
+               UI_TIMEOUT_S, "the picked keys to show")
+    expect_equal(run.dialog(SETTINGS_CAPTION)["focus"], 1014, "focus after eight tabs")
+    run.key("Return")
+    run.ended()
+
+
 def case_restore_defaults_then_ok_saves_defaults(run):
     dialog = run.dialog(SETTINGS_CAPTION)
     run.click(dialog, RESTORE_DEFAULTS_ID)
@@ -297,6 +310,9 @@ CASES = {
          False),
     "ButtonBeyondTheListShowsNoneAndIsKept":
         (case_button_beyond_the_list_is_kept, game_files.OUT_OF_RANGE_SAVED, None, False),
+    "KeysPickedWithTheKeyboardAreSaved":
+        (case_keys_picked_with_the_keyboard_are_saved, game_files.AS_THE_GAME_WRITES,
+         game_files.KEYS_PICKED_SAVED, False),
     "RestoreDefaultsThenOkSavesDefaults":
         (case_restore_defaults_then_ok_saves_defaults, game_files.AS_THE_GAME_WRITES,
          game_files.DEFAULTS_SAVED, False),

@@ -112,7 +112,11 @@ def game_folder(values=LOADED, as_saved=True, city=True):
 # A button beyond the lists: the list shows no selection, and a save keeps the line's number.
 OUT_OF_RANGE = LOADED._replace(buttons=(40,) + LOADED.buttons[1:])
 
+# LOADED after picking SPACE for SHOT and TAB for CAMERA with the keyboard.
+KEYS_PICKED = LOADED._replace(keys=("SPACE", "TAB", "TAB", "S", "A"))
+
 AS_SAVED = game_folder()
+KEYS_PICKED_SAVED = game_folder(KEYS_PICKED)
 OUT_OF_RANGE_SAVED = game_folder(OUT_OF_RANGE)
 AS_THE_GAME_WRITES = game_folder(as_saved=False)
 DEFAULTS_SAVED = game_folder(DEFAULTS)
