@@ -15,6 +15,8 @@ packages=(
   xvfb xauth x11-apps imagemagick xdotool
   # the math library for Windows, and 32-bit x86 checks
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine64 qemu-user g++-multilib
+  # BrenConfig.exe under wine64: a Japanese locale and the font of the caption buttons
+  locales fonts-wine
   # benchmarks
   libbenchmark-dev libglm-dev hyperfine time valgrind
 )
