@@ -10,12 +10,18 @@ QPoint CentredFrameOrigin(const QRect& area, const QSize& frameSize) {
             area.y() + std::max(0, (area.height() - frameSize.height()) / 2)};
 }
 
+QRect FrameOf(const QWidget& window) {
+    const QWindow* handle = window.windowHandle();
+    return window.geometry().marginsAdded(handle ? handle->frameMargins() : QMargins());
+}
+
 FrameCentring::FrameCentring(QWidget& window, Area area)
     : QObject(&window), window(window), area(std::move(area)) {}
 
 void FrameCentring::Place() {
-    // move() places the frame's top-left corner, the frame's margins being those known so far.
-    window.move(CentredFrameOrigin(area(), window.frameGeometry().size()));
+    // Before the window is on screen only the widget's position counts: showing it sets the
+    // window's position from the widget's.
+    window.move(CentredFrameOrigin(area(), FrameOf(window).size()));
     if (!framed && window.windowHandle()) window.windowHandle()->installEventFilter(this);
 }
 
@@ -25,7 +31,9 @@ bool FrameCentring::eventFilter(QObject* watched, QEvent* event) {
         !handle->frameMargins().isNull()) {
         framed = true;
         handle->removeEventFilter(this);
-        Place();
+        // Once it is on screen, the widget may still convert a frame position with the
+        // margins it had before; the window converts with those it has.
+        handle->setFramePosition(CentredFrameOrigin(area(), FrameOf(window).size()));
     }
     return QObject::eventFilter(watched, event);
 }

@@ -12,6 +12,10 @@ class QWidget;
 // area keeps its top-left corner, and so its title bar, inside it.
 QPoint CentredFrameOrigin(const QRect& area, const QSize& frameSize);
 
+// The frame of a top-level window: its geometry with the margins that the window manager last
+// told of. QWidget::frameGeometry() may still hold those from before the window was framed.
+QRect FrameOf(const QWidget& window);
+
 // Keeps a top-level window's frame, its title bar and borders included, centred on an area.
 // Place() puts it there as it is about to show; the window manager's frame is known only once
 // the window is on screen, so the first exposure with a frame places it again.

@@ -20,7 +20,7 @@ constexpr int kCaptionChromeInLines = 8;
 // Centred on its owner while the owner is on screen; before that, on the screen the owner will
 // open on, since centring on an owner not yet placed puts the box in a corner.
 QRect PlacementArea(const QWidget* owner) {
-    if (owner && owner->window()->isVisible()) return owner->window()->frameGeometry();
+    if (owner && owner->window()->isVisible()) return FrameOf(*owner->window());
     const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     return screen->availableGeometry();
 }
