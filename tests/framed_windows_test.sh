@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The settings dialog and its message boxes in a real window manager's frame (openbox, under
 # Xvfb): each frame, title bar and borders included, must be centred to the pixel on the screen
-# or, for a box over the shown dialog, on the dialog. Run as: xvfb-run -a framed_windows_test.sh
+# or, for a window over the shown dialog, on the dialog. Run as: xvfb-run -a framed_windows_test.sh
 # <BrenConfig> <folder holding Bren.cfg and City.cfg>
 set -euo pipefail
 program=$1
@@ -23,8 +23,9 @@ patience=60
 
 openbox --sm-disable >/dev/null 2>&1 &
 pids+=($!)
+# openbox announces the work area once it runs; the checks centre on it.
 for _ in $(seq $((patience * 10))); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  xprop -root _NET_WORKAREA 2>/dev/null | grep -q '=' && break
   sleep 0.1
 done
 
@@ -46,7 +47,7 @@ frame_of() {
 
 # Waits until the window's frame is centred on the area (to a pixel, for odd remainders).
 expect_centred() {
-  local what=$1 window=$2 ax=$3 ay=$4 aw=$5 ah=$6 frame fx fy fw fh
+  local what=$1 window=$2 ax=$3 ay=$4 aw=$5 ah=$6 frame fx fy fw fh dx dy
   for _ in $(seq 50); do
     frame=$(frame_of "$window")
     read -r fx fy fw fh <<<"$frame"
@@ -72,10 +73,22 @@ cp "$sample/Bren.cfg" "$sample/City.cfg" "$scratch/game/"
 pids+=($!)
 dialog=$(find_window '^Brennick')
 expect_centred "settings dialog" "$dialog" "$area_x" "$area_y" "$area_w" "$area_h"
-read -r dx dy dw dh < <(frame_of "$dialog")
+read -r dialog_x dialog_y dialog_w dialog_h < <(frame_of "$dialog")
 xdotool windowactivate --sync "$dialog" key F1
 box=$(find_window '^Error$')
-expect_centred "box over the dialog" "$box" "$dx" "$dy" "$dw" "$dh"
+expect_centred "box over the dialog" "$box" "$dialog_x" "$dialog_y" "$dialog_w" "$dialog_h"
+xdotool key Return
+# The detect button of list 1009 (118, 39 dialog units), with no joystick: the dialog waits.
+xdotool mousemove --window "$dialog" 228 74 click 1
+detect=$(find_window 'トリガー検知')
+expect_centred "detection dialog" "$detect" "$dialog_x" "$dialog_y" "$dialog_w" "$dialog_h"
+xdotool key Escape
+# The about entry of the dialog's menu, opened with a right click.
+xdotool mousemove --window "$dialog" 300 300 click 3
+sleep 0.5
+xdotool key a
+about=$(find_window 'ﾊﾞｰｼﾞｮﾝ情報')
+expect_centred "about box" "$about" "$dialog_x" "$dialog_y" "$dialog_w" "$dialog_h"
 kill "${pids[-1]}"
 
 # The load-failure box, shown before the dialog, in a folder without the game's files.

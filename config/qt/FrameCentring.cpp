@@ -1,6 +1,8 @@
 #include "FrameCentring.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -10,9 +12,21 @@ QPoint CentredFrameOrigin(const QRect& area, const QSize& frameSize) {
             area.y() + std::max(0, (area.height() - frameSize.height()) / 2)};
 }
 
+namespace {
+
+// The frame of a top-level window: its geometry with the margins that the window manager last
+// told of. QWidget::frameGeometry() may still hold those from before the window was framed.
 QRect FrameOf(const QWidget& window) {
     const QWindow* handle = window.windowHandle();
     return window.geometry().marginsAdded(handle ? handle->frameMargins() : QMargins());
+}
+
+}  // namespace
+
+QRect AreaToCentreOn(const QWidget* owner) {
+    if (owner && owner->window()->isVisible()) return FrameOf(*owner->window());
+    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    return screen->availableGeometry();
 }
 
 FrameCentring::FrameCentring(QWidget& window, Area area)

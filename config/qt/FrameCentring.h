@@ -12,9 +12,10 @@ class QWidget;
 // area keeps its top-left corner, and so its title bar, inside it.
 QPoint CentredFrameOrigin(const QRect& area, const QSize& frameSize);
 
-// The frame of a top-level window: its geometry with the margins that the window manager last
-// told of. QWidget::frameGeometry() may still hold those from before the window was framed.
-QRect FrameOf(const QWidget& window);
+// Where a window opened over the owner is centred: on the owner's frame while the owner is on
+// screen; before that, on the screen the owner will open on (or the primary screen without an
+// owner), since centring on an owner not yet placed puts the window in a corner.
+QRect AreaToCentreOn(const QWidget* owner);
 
 // Keeps a top-level window's frame, its title bar and borders included, centred on an area.
 // Place() puts it there as it is about to show; the window manager's frame is known only once

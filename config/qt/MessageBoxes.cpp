@@ -4,7 +4,6 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QScreen>
 #include <QShowEvent>
 #include <QSpacerItem>
 
@@ -17,20 +16,12 @@ namespace {
 // lines of the caption's font wide, and pads the caption itself.
 constexpr int kCaptionChromeInLines = 8;
 
-// Centred on its owner while the owner is on screen; before that, on the screen the owner will
-// open on, since centring on an owner not yet placed puts the box in a corner.
-QRect PlacementArea(const QWidget* owner) {
-    if (owner && owner->window()->isVisible()) return FrameOf(*owner->window());
-    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-    return screen->availableGeometry();
-}
-
 class ErrorBox : public QMessageBox {
   public:
     ErrorBox(QWidget* owner, const QString& text)
         : QMessageBox(QMessageBox::NoIcon, QString::fromUtf8(kErrorCaption), text, QMessageBox::Ok,
                       owner),
-          centring(new FrameCentring(*this, [owner] { return PlacementArea(owner); })) {
+          centring(new FrameCentring(*this, [owner] { return AreaToCentreOn(owner); })) {
         KeepCaptionWhole();
     }
 
