@@ -55,11 +55,14 @@ TEST_F(WindowPlacementTest, LoadFailureBoxOpensCentredOnTheScreenWideEnoughForIt
     const DialogAnswerer::Message& box = answerer.messages[0];
     EXPECT_FALSE(box.ownerVisible);
     ExpectCentredOn(box.frame, dialog->screen()->availableGeometry());
-    // Beside the caption a window manager draws an icon and up to three buttons, each about as
-    // wide as the title bar is high (openbox: 20 pixels with a 13-pixel font).
-    const QFontMetrics metrics(QGuiApplication::font());
-    const int titleBarHeight = metrics.height() + 7;
-    EXPECT_GE(box.frame.width(), metrics.horizontalAdvance("Error") + 4 * titleBarHeight);
+    // openbox draws a title bar 20 pixels high with the window icon and three buttons, each a
+    // square of that height, and pads the caption by about one more; in bold, the caption may be
+    // wider than in the dialog's font. A box of 115 pixels showed "…" instead of "Error".
+    constexpr int kTitleBarHeight = 20;
+    QFont bold = QGuiApplication::font();
+    bold.setBold(true);
+    EXPECT_GE(box.frame.width(),
+              QFontMetrics(bold).horizontalAdvance("Error") + 5 * kTitleBarHeight);
 }
 
 TEST_F(WindowPlacementTest, BoxOverTheShownDialogOpensCentredOnIt) {
