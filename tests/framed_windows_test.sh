@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The settings dialog and its message boxes in a real window manager's frame (openbox, under
-# Xvfb): each frame, title bar and borders included, must be centred to the pixel on the screen
-# or, for a window over the shown dialog, on the dialog. Run as: xvfb-run -a framed_windows_test.sh
-# <BrenConfig> <folder holding Bren.cfg and City.cfg>
+# The settings dialog and its message boxes in a real window manager's frame (openbox, on an Xvfb
+# display of its own): each frame, title bar and borders included, must be centred to the pixel
+# on the screen or, for a window over the shown dialog, on the dialog.
+# Usage: framed_windows_test.sh <BrenConfig> <folder holding Bren.cfg and City.cfg>
 set -euo pipefail
 program=$1
 sample=$2
@@ -10,7 +10,8 @@ sample=$2
 scratch=$(mktemp -d)
 pids=()
 cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  # The programs first, the display last.
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
   rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -20,6 +21,17 @@ fail() { echo "FAILED: $*" >&2; exit 1; }
 
 # Seconds for each wait: generous for the sanitizer build on a busy machine.
 patience=60
+
+# Xvfb picks a free display itself and names it once it accepts clients, so that tests running
+# side by side cannot take the same one.
+Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp >"$scratch/display" 2>/dev/null &
+pids+=($!)
+for _ in $(seq $((patience * 10))); do
+  [ -s "$scratch/display" ] && break
+  sleep 0.1
+done
+[ -s "$scratch/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -1 "$scratch/display")"
 
 openbox --sm-disable >/dev/null 2>&1 &
 pids+=($!)
