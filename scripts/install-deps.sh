@@ -11,8 +11,8 @@ packages=(
   clang libclang-rt-14-dev
   # the configurator
   qt6-base-dev libgl-dev libsdl2-dev fonts-ipafont-gothic fontconfig
-  # running it without a display, and its screenshot
-  xvfb xauth x11-apps imagemagick xdotool
+  # running it without a display, its screenshot, and its frames in a window manager
+  xvfb xauth x11-apps x11-utils imagemagick xdotool openbox
   # the math library for Windows, and 32-bit x86 checks
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine64 qemu-user g++-multilib
   # BrenConfig.exe under wine64: a Japanese locale and the font of the caption buttons

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "DialogUnits.h"
+#include "ListPopupStyle.h"
 #include "ProgramIcon.h"
 #include "Resources.h"
 
@@ -29,8 +30,14 @@ QWidget* CreateControl(const ControlTemplate& control, QWidget* parent) {
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             return label;
         }
-        case ControlKind::DropDownList:
-            return new QComboBox(parent);
+        case ControlKind::DropDownList: {
+            auto* list = new QComboBox(parent);
+            // The list owns its style, so the style outlives none of the lists it serves.
+            auto* style = new ListPopupStyle;
+            style->setParent(list);
+            list->setStyle(style);
+            return list;
+        }
         case ControlKind::PushButton:
             return new QPushButton(caption, parent);
         case ControlKind::DefaultPushButton: {
@@ -59,7 +66,8 @@ QWidget* CreateControl(const ControlTemplate& control, QWidget* parent) {
 }
 
 // Where the control goes. An icon keeps the size of its picture, and a drop-down list is as
-// tall as its closed box, its dropped-down height setting how many entries show at once.
+// tall as its closed box; the rest of its template height is its dropped-down part, which shows
+// as many whole rows as fit, one row being a line of the font.
 QRect ControlGeometry(const ControlTemplate& control, QWidget* widget, DialogBaseUnits base) {
     const QRect rect =
         DialogRectToPixels(QRect(control.x, control.y, control.width, control.height), base);

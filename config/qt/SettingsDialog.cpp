@@ -5,9 +5,12 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
 #include <QStyle>
 
 #include "AboutDialog.h"
+#include "FrameCentring.h"
 #include "MessageBoxes.h"
 #include "Messages.h"
 #include "MinimisedIcon.h"
@@ -28,7 +31,8 @@ SettingsDialog::SettingsDialog(QWidget* parent)
     : QDialog(parent),
       controls(BuildDialog(*this, *DialogResource(kSettingsDialogId))),
       icon(ProgramIcon()),
-      systemMenu(new QMenu(this)) {
+      systemMenu(new QMenu(this)),
+      centring(new FrameCentring(*this, [this] { return screen()->availableGeometry(); })) {
     WireControls();
     // The controls have no menus of their own; let a right click or the Menu key on any of
     // them reach the dialog's menu.
@@ -148,6 +152,11 @@ bool SettingsDialog::HandleSysCommand(unsigned commandId) {
     AboutDialog about(this);
     about.exec();
     return true;
+}
+
+void SettingsDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) centring->Place();
 }
 
 void SettingsDialog::paintEvent(QPaintEvent* event) {

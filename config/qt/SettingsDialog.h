@@ -12,6 +12,7 @@
 #include "SettingsBindings.h"
 #include "SystemCommands.h"
 
+class FrameCentring;
 class JoystickSource;
 class QMenu;
 
@@ -48,6 +49,7 @@ class SettingsDialog : public QDialog {
     void accept() override;
 
   protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -68,4 +70,6 @@ class SettingsDialog : public QDialog {
     JoystickSource* joystickSource = nullptr;
     // The window manager owns the title-bar menu here, so the entry lives in a context menu.
     QMenu* systemMenu;
+    // Centred on the screen it opens on.
+    FrameCentring* centring;
 };

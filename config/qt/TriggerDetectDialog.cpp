@@ -4,11 +4,14 @@
 
 #include "ButtonDetection.h"
 #include "DialogBuilder.h"
+#include "FrameCentring.h"
 #include "JoystickSource.h"
 #include "Resources.h"
 
 TriggerDetectDialog::TriggerDetectDialog(JoystickSource& joystick, QWidget* owner)
-    : QDialog(owner), joystick(joystick) {
+    : QDialog(owner),
+      joystick(joystick),
+      centring(new FrameCentring(*this, [owner] { return AreaToCentreOn(owner); })) {
     BuildDialog(*this, *DialogResource(kTriggerDetectDialogId));
     pollTimer.setTimerType(Qt::PreciseTimer);
     pollTimer.setInterval(kPollPeriodMs);
@@ -22,6 +25,7 @@ void TriggerDetectDialog::showEvent(QShowEvent* event) {
         pollTimer.start();
     }
     QDialog::showEvent(event);
+    if (!event->spontaneous()) centring->Place();
 }
 
 void TriggerDetectDialog::done(int result) {

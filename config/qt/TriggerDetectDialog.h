@@ -4,11 +4,12 @@
 #include <QTimer>
 #include <cstdint>
 
+class FrameCentring;
 class JoystickSource;
 class QShowEvent;
 
 // Built on template 129: waits for a button of the first joystick and ends with OK as soon as
-// one is held, or with Cancel.
+// one is held, or with Cancel. It opens centred over its owner.
 class TriggerDetectDialog : public QDialog {
     Q_OBJECT
 
@@ -30,4 +31,5 @@ class TriggerDetectDialog : public QDialog {
     JoystickSource& joystick;
     QTimer pollTimer;
     std::int32_t capturedButton = -1;
+    FrameCentring* centring;
 };

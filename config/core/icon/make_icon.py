@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Draws the program icon: the word 設定 in red on a white tile, at 32x32 and 16x16 in the
 16 standard colours. Writes icon128.ico for Windows builds and icon128-32.png and
-icon128-16.png for the Qt resources. ImageMagick rasterises the glyphs; the rest is plain
-Python so the files come out byte for byte the same on every run.
+icon128-16.png for the Qt resources. ImageMagick rasterises the glyphs of the 32x32 image; the
+16x16 one is drawn by hand below; the rest is plain Python so the files come out byte for byte
+the same on every run.
 
 Run from anywhere: python3 config/core/icon/make_icon.py
 """
@@ -24,9 +25,31 @@ PALETTE = [
 ]
 GRAY, SILVER, RED, WHITE = 8, 7, 9, 15
 
-# Per size: the point size of the glyphs and the band of rows they are drawn into, inside the
-# frame (one pixel on the top and left, two on the bottom and right).
-LAYOUTS = {32: (14, 8, 16), 16: (8, 3, 10)}
+# The 32x32 image: the point size of the glyphs and the band of rows they are drawn into, inside
+# the frame (one pixel on the top and left, two on the bottom and right).
+LAYOUT_32 = (14, 8, 16)
+
+# The 16x16 image, drawn pixel by pixel: a font rasterised at this size loses half of 設, and a
+# frame would leave too few columns. 設 takes eight columns (言 three, a gap, 殳 four), 定 the
+# last seven, both ten rows high.
+PIXELS_16 = [
+    "................",
+    "................",
+    "................",
+    ".#...##.....#...",
+    "###..#.#.#######",
+    ".....#.#.#.....#",
+    "##..#..#..#####.",
+    "............#...",
+    "##..####..#.###.",
+    ".....#.#..#.#...",
+    "###...#...#.#...",
+    "#.#..#.#.#.##...",
+    "###.#..#.#...###",
+    "................",
+    "................",
+    "................",
+]
 
 
 def glyph_mask(width, height, points):
@@ -41,9 +64,10 @@ def glyph_mask(width, height, points):
     return [bits[row * width:(row + 1) * width] for row in range(height)]
 
 
-def draw(size):
-    """The icon as rows of palette indices."""
-    points, top, band = LAYOUTS[size]
+def draw_32():
+    """The 32x32 icon as rows of palette indices."""
+    size = 32
+    points, top, band = LAYOUT_32
     pixels = [[WHITE] * size for _ in range(size)]
     for row, bits in enumerate(glyph_mask(size - 3, band, points)):
         for column, set_ in enumerate(bits):
@@ -54,6 +78,11 @@ def draw(size):
     for i in range(1, size - 1):
         pixels[size - 2][i] = pixels[i][size - 2] = SILVER
     return pixels
+
+
+def draw_16():
+    """The 16x16 icon as rows of palette indices."""
+    return [[RED if pixel == "#" else WHITE for pixel in row] for row in PIXELS_16]
 
 
 def pack_nibbles(row):
@@ -107,7 +136,7 @@ def write_png(path, pixels):
 
 
 def main():
-    images = {size: draw(size) for size in (32, 16)}
+    images = {32: draw_32(), 16: draw_16()}
     write_ico(os.path.join(HERE, "icon128.ico"), [images[32], images[16]])
     for size, pixels in images.items():
         write_png(os.path.join(HERE, f"icon128-{size}.png"), pixels)

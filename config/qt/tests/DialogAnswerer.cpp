@@ -34,7 +34,8 @@ void DialogAnswerer::Poll() {
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         const QWidget* owner = box->parentWidget();
         messages.push_back({box->windowTitle(), box->text(),
-                            static_cast<int>(box->buttons().size()), owner && owner->isVisible()});
+                            static_cast<int>(box->buttons().size()), owner && owner->isVisible(),
+                            box->frameGeometry()});
         box->buttons().front()->click();
     } else if (auto* about = qobject_cast<AboutDialog*>(modal)) {
         QStringList texts;

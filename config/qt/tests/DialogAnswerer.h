@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -19,6 +20,7 @@ class DialogAnswerer : public QObject {
         QString text;
         int buttonCount;
         bool ownerVisible;
+        QRect frame;  // on screen, title bar and borders included
     };
     struct AboutBox {
         QString title;

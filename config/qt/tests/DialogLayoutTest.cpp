@@ -1,6 +1,8 @@
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest/QTest>
 
 #include "DialogUnits.h"
@@ -70,6 +72,49 @@ TEST_F(DialogLayoutTest, ControlsSitWhereTheirDialogUnitsPutThem) {
         }
     }
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Brennick 設定"));
+}
+
+// The rows of the open popup that show whole.
+int WholeRowsShown(const QComboBox& list) {
+    const QRect viewport = list.view()->viewport()->rect();
+    int rows = 0;
+    for (int row = 0; row < list.count(); ++row)
+        rows += viewport.contains(list.view()->visualRect(list.model()->index(row, 0)));
+    return rows;
+}
+
+TEST_F(DialogLayoutTest, DropDownListsOpenBelowThemselvesToTheirTemplateHeightAndScroll) {
+    Open();
+    const DialogBaseUnits base = BaseUnitsOf(dialog->font());
+    for (const ControlTemplate& control : DialogResource(kSettingsDialogId)->controls) {
+        if (control.kind != ControlKind::DropDownList) continue;
+        SCOPED_TRACE(control.id);
+        QComboBox* list = dialog->List(control.id);
+        list->showPopup();
+        QWidget* popup = list->view()->window();
+        ASSERT_TRUE(popup->isVisible());
+
+        // The template's height covers the closed box and the dropped-down part below it.
+        const QRect closed(list->mapToGlobal(QPoint(0, 0)), list->size());
+        const int templateHeight = DialogUnitsToPixelsY(control.height, base);
+        const int templateBottom = closed.top() + templateHeight - 1;
+        const int rowHeight = list->view()->sizeHintForRow(0);
+        EXPECT_EQ(rowHeight, base.y);
+        const int rows = (templateHeight - closed.height()) / rowHeight;
+        EXPECT_EQ(rows, 7);  // 73 to 77 dialog units in a 13-pixel font
+        EXPECT_EQ(WholeRowsShown(*list), rows);
+        EXPECT_LE(std::abs(popup->geometry().top() - closed.bottom()), 1);
+        EXPECT_LE(popup->geometry().bottom(), templateBottom);
+
+        // The rest is reached by scrolling.
+        EXPECT_EQ(list->view()->verticalScrollBar()->maximum(), list->count() - rows);
+        QTest::keyClick(list->view(), Qt::Key_End);
+        const QRect viewport = list->view()->viewport()->rect();
+        const QModelIndex last = list->model()->index(list->count() - 1, 0);
+        EXPECT_TRUE(viewport.contains(list->view()->visualRect(last)));
+        EXPECT_FALSE(viewport.intersects(list->view()->visualRect(list->model()->index(0, 0))));
+        list->hidePopup();
+    }
 }
 
 TEST(TriggerDetectTemplate, BuildsACancelOnlyDialogWithItsPrompt) {

@@ -4,7 +4,9 @@
 #include <QImage>
 #include <QtTest/QTest>
 #include <cstdint>
+#include <vector>
 
+#include "ProgramIcon.h"
 #include "SettingsDialogFixture.h"
 
 namespace {
@@ -140,6 +142,42 @@ TEST(IconFile, HoldsA32AndA16PixelImageInSixteenColours) {
         EXPECT_EQ(static_cast<std::uint8_t>(ico[entry + 2]), 16);  // colours
         EXPECT_EQ(Word(ico, entry + 6), 4);                        // bits per pixel
     }
+}
+
+// The 16x16 image of the icon file, top row first, as red or not.
+std::vector<std::vector<bool>> SmallImageOfIconFile(const QByteArray& ico) {
+    const std::uint32_t offset = Word(ico, 6 + 16 + 12) | Word(ico, 6 + 16 + 14) << 16;
+    const int pixels =
+        static_cast<int>(offset) + 40 + 16 * 4;  // after the bitmap header and the palette
+    const int rowBytes = 8;                      // 16 pixels of 4 bits, already a multiple of 4
+    std::vector<std::vector<bool>> red(16, std::vector<bool>(16));
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const auto byte = static_cast<std::uint8_t>(ico[pixels + (15 - y) * rowBytes + x / 2]);
+            red[y][x] = (x % 2 ? byte & 0xF : byte >> 4) == 9;  // red in the 16-colour palette
+        }
+    return red;
+}
+
+// 設 and 定 side by side, each whole and as wide as its half of the tile allows: red from the
+// first column to the last with a white one between the two. A font rasterised at 16 pixels cut
+// the left side of 設 off instead.
+TEST(IconFile, SmallImageShowsBothGlyphsWholeAndMatchesTheWindowIcon) {
+    QFile file(QStringLiteral(BREN_ICON_FILE));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto red = SmallImageOfIconFile(file.readAll());
+    std::vector<bool> redColumn(16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) redColumn[x] = redColumn[x] || red[y][x];
+    EXPECT_TRUE(redColumn[0]);
+    EXPECT_FALSE(redColumn[8]);
+    EXPECT_TRUE(redColumn[15]);
+
+    const QImage shown = ProgramIcon().pixmap(16, 16).toImage();
+    ASSERT_EQ(shown.size(), QSize(16, 16));
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            EXPECT_EQ(shown.pixelColor(x, y) == QColor(Qt::red), red[y][x]) << x << "," << y;
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QProxyStyle>
+
+// The style of a drop-down list whose popup opens below it with no more rows than its
+// maxVisibleItems and scrolls beyond, as the dialog templates draw it. Styles that answer
+// SH_ComboBox_Popup with true (Fusion among them) otherwise open every entry at once, up to the
+// height of the screen.
+class ListPopupStyle : public QProxyStyle {
+  public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override;
+};
