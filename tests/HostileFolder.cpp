@@ -23,6 +23,10 @@ const std::string kGameConfig =
     kComment + "FullScreen = TRUE\r\nTrriger( SHOT ) = ( 3 , 'Q' )\r\n" + kPlayerName;
 const std::string kCityConfig = "# \x8a\x58\r\n\tMapFile = 'city01.map'\r\n";  // # 街
 
+std::string GameConfigSavedAsLoaded() {
+    return kComment + "\tFullScreen = TRUE\r\n" + ShotLine(3, "Q") + kPlayerName;
+}
+
 std::string ShotLine(int joyButton, const std::string& keyName) {
     return "\tTrriger( SHOT       )\t= ( " + std::to_string(joyButton) + " , '" + keyName +
            "' )\t\t\t" + kShotComment;

@@ -9,6 +9,9 @@
 extern const std::string kGameConfig;
 extern const std::string kCityConfig;
 
+// kGameConfig after OK, with the values it loaded.
+std::string GameConfigSavedAsLoaded();
+
 // The SHOT trigger line as a save writes it.
 std::string ShotLine(int joyButton, const std::string& keyName);
 
