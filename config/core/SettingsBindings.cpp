@@ -1,5 +1,24 @@
 #include "SettingsBindings.h"
 
+SwitchValues LoadedSwitchValues(const GameSettings& settings) {
+    SwitchValues values{};
+    for (std::size_t i = 0; i < kSwitchBindings.size(); ++i)
+        values[i] = (settings.*kSwitchBindings[i].get)();
+    return values;
+}
+
+SwitchValues DefaultSwitchValues() {
+    SwitchValues values{};
+    for (std::size_t i = 0; i < kSwitchBindings.size(); ++i)
+        values[i] = kSwitchBindings[i].defaultValue;
+    return values;
+}
+
+void StoreSwitchValues(GameSettings& settings, const SwitchValues& values) {
+    for (std::size_t i = 0; i < kSwitchBindings.size(); ++i)
+        (settings.*kSwitchBindings[i].set)(values[i]);
+}
+
 int ListEntryCount(ListKind kind) {
     return kind == ListKind::Joystick ? kJoystickButtonCount : kKeyCodeCount;
 }

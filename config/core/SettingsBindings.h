@@ -51,6 +51,13 @@ constexpr std::array<SwitchBinding, 5> kSwitchBindings{{
     {1007, &GameSettings::GetBulletCase, &GameSettings::SetBulletCase, 1},
 }};
 
+// The five switches in check-box order: 1 for a checked box, 0 for a clear one.
+using SwitchValues = std::array<std::int32_t, kSwitchBindings.size()>;
+
+SwitchValues LoadedSwitchValues(const GameSettings& settings);
+SwitchValues DefaultSwitchValues();
+void StoreSwitchValues(GameSettings& settings, const SwitchValues& values);
+
 // How many entries a list holds, and the text of the entry at a position: "0" to "31" for a
 // joystick list, the key names of the codes 0 to 29 for a key list.
 int ListEntryCount(ListKind kind);

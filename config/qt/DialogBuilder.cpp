@@ -32,10 +32,7 @@ QWidget* CreateControl(const ControlTemplate& control, QWidget* parent) {
         }
         case ControlKind::DropDownList: {
             auto* list = new QComboBox(parent);
-            // The list owns its style, so the style outlives none of the lists it serves.
-            auto* style = new ListPopupStyle;
-            style->setParent(list);
-            list->setStyle(style);
+            list->setStyle(ListPopupStyle::Shared());
             return list;
         }
         case ControlKind::PushButton:

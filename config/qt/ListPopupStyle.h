@@ -8,6 +8,10 @@
 // height of the screen.
 class ListPopupStyle : public QProxyStyle {
   public:
+    // The one instance that every list uses, owned by the application: each proxy style makes a
+    // base style of its own, so one per list would only repeat that work.
+    static QStyle* Shared();
+
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override;
 };

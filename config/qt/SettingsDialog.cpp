@@ -93,8 +93,7 @@ int SettingsDialog::LoadIntoControls() {
         ShowErrorMessage(this, QString::fromUtf8(kLoadFailedMessage));
         return 0;
     }
-    for (std::size_t i = 0; i < kSwitchBindings.size(); ++i)
-        switchValues[i] = (settings.*kSwitchBindings[i].get)();
+    switchValues = LoadedSwitchValues(settings);
     for (const ListBinding& binding : kListBindings)
         SelectPosition(List(binding.listId), LoadedPosition(settings, binding));
     SwitchValuesToCheckBoxes();
@@ -104,8 +103,7 @@ int SettingsDialog::LoadIntoControls() {
 void SettingsDialog::RestoreDefaults() {
     for (const ListBinding& binding : kListBindings)
         SelectPosition(List(binding.listId), binding.defaultPosition);
-    for (std::size_t i = 0; i < kSwitchBindings.size(); ++i)
-        switchValues[i] = kSwitchBindings[i].defaultValue;
+    switchValues = DefaultSwitchValues();
     SwitchValuesToCheckBoxes();
 }
 
@@ -119,8 +117,7 @@ void SettingsDialog::DetectButton(QComboBox* list) {
 GameSettings SettingsDialog::SettingsFromControls() {
     CheckBoxesToSwitchValues();
     GameSettings settings;
-    for (std::size_t i = 0; i < kSwitchBindings.size(); ++i)
-        (settings.*kSwitchBindings[i].set)(switchValues[i]);
+    StoreSwitchValues(settings, switchValues);
     for (const ListBinding& binding : kListBindings)
         StorePosition(settings, binding, List(binding.listId)->currentIndex());
     return settings;

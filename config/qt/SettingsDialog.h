@@ -4,8 +4,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QIcon>
-#include <array>
-#include <cstdint>
 
 #include "DialogBuilder.h"
 #include "GameSettings.h"
@@ -64,7 +62,7 @@ class SettingsDialog : public QDialog {
     void ShowSystemMenu(const QPoint& globalPos);
 
     DialogControls controls;
-    std::array<std::int32_t, kSwitchBindings.size()> switchValues{};
+    SwitchValues switchValues{};
     QIcon icon;
     bool opened = false;
     JoystickSource* joystickSource = nullptr;

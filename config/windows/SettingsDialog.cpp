@@ -1,7 +1,5 @@
 #include "SettingsDialog.h"
 
-#include <array>
-#include <cstdint>
 #include <optional>
 
 #include "AboutDialog.h"
@@ -31,7 +29,7 @@ struct SettingsDialogState {
 
     IconHandle largeIcon;
     IconHandle smallIcon;
-    std::array<std::int32_t, kSwitchBindings.size()> switchValues{};
+    SwitchValues switchValues{};
 };
 
 HWND List(HWND dialog, int listId) { return GetDlgItem(dialog, listId); }
@@ -74,8 +72,7 @@ int LoadIntoControls(HWND dialog, SettingsDialogState& state) {
         ShowErrorMessage(dialog, kLoadFailedMessage);
         return 0;
     }
-    for (std::size_t i = 0; i < kSwitchBindings.size(); ++i)
-        state.switchValues[i] = (settings.*kSwitchBindings[i].get)();
+    state.switchValues = LoadedSwitchValues(settings);
     for (const ListBinding& binding : kListBindings)
         SelectPosition(List(dialog, binding.listId), LoadedPosition(settings, binding));
     SwitchValuesToCheckBoxes(dialog, state);
@@ -85,8 +82,7 @@ int LoadIntoControls(HWND dialog, SettingsDialogState& state) {
 void RestoreDefaults(HWND dialog, SettingsDialogState& state) {
     for (const ListBinding& binding : kListBindings)
         SelectPosition(List(dialog, binding.listId), binding.defaultPosition);
-    for (std::size_t i = 0; i < kSwitchBindings.size(); ++i)
-        state.switchValues[i] = kSwitchBindings[i].defaultValue;
+    state.switchValues = DefaultSwitchValues();
     SwitchValuesToCheckBoxes(dialog, state);
 }
 
@@ -94,8 +90,7 @@ void RestoreDefaults(HWND dialog, SettingsDialogState& state) {
 int SaveFromControls(HWND dialog, SettingsDialogState& state) {
     CheckBoxesToSwitchValues(dialog, state);
     GameSettings settings;
-    for (std::size_t i = 0; i < kSwitchBindings.size(); ++i)
-        (settings.*kSwitchBindings[i].set)(state.switchValues[i]);
+    StoreSwitchValues(settings, state.switchValues);
     for (const ListBinding& binding : kListBindings) {
         const auto position = SendMessageW(List(dialog, binding.listId), CB_GETCURSEL, 0, 0);
         StorePosition(settings, binding, static_cast<int>(position));

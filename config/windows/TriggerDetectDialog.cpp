@@ -11,6 +11,7 @@ namespace {
 
 constexpr UINT_PTR kPollTimerId = 1;
 
+// Made afresh for every opening, so no press is remembered from an earlier one.
 struct TriggerDetectState {
     int capturedButton = -1;
 };
@@ -28,10 +29,7 @@ void OnTick(HWND dialog, TriggerDetectState& state) {
 
 INT_PTR CALLBACK TriggerDetectDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
-        auto* state = reinterpret_cast<TriggerDetectState*>(lParam);
         SetWindowLongPtrW(dialog, DWLP_USER, lParam);
-        // Every opening waits afresh.
-        state->capturedButton = -1;
         SetTimer(dialog, kPollTimerId, kPollPeriodMs, nullptr);
         CentreOver(dialog, GetWindow(dialog, GW_OWNER));
         SetFocus(GetDlgItem(dialog, kCancelId));
